@@ -1,0 +1,63 @@
+#include "core/countdown.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tempovane {
+namespace {
+
+std::int32_t toInt32(double value)
+{
+    constexpr double lo = std::numeric_limits<std::int32_t>::min();
+    constexpr double hi = std::numeric_limits<std::int32_t>::max();
+    return std::int32_t(std::clamp(value, lo, hi));
+}
+
+} // namespace
+
+CountdownReading ComputeReading(TDateTime target, TDateTime now)
+{
+    if (target == 0.0)
+        return {};
+
+    const double diff = target - now;
+    std::int32_t days = toInt32(std::trunc(diff));
+    const double f = diff - days;
+    // volatile keeps every product a double, as the arithmetic is defined.
+    volatile double x = f * 24;
+    x = x * 60;
+    x = x * 60;
+    std::int32_t secs = toInt32(std::nearbyint(x)); // the default rounding mode: ties to even;
+
+    // Rounding can carry the seconds to a whole day; that day belongs to Days,
+    // so the hours never read 24.
+    if (secs == 86400 || secs == -86400) {
+        days += secs / 86400;
+        secs = 0;
+    }
+
+    CountdownReading r;
+    r.isSet = true;
+    r.Days = days;
+    r.Hours = secs / 3600;
+    const std::int32_t q = secs / 60;
+    r.Minutes = q - r.Hours * 60;
+    r.Seconds = secs - r.Minutes * 60 - r.Hours * 3600;
+    return r;
+}
+
+QString FormatTaskbarTitle(const CountdownReading& r)
+{
+    return QString::number(r.Days) + QLatin1String(" Days ") + QString::number(r.Hours) + QLatin1Char(':')
+        + QString::number(r.Minutes) + QLatin1Char(':') + QString::number(r.Seconds);
+}
+
+std::array<QString, 4> DisplayTexts(const CountdownReading& r)
+{
+    if (!r.isSet)
+        return {QStringLiteral("Press"), QStringLiteral("?"), QStringLiteral("to"), QStringLiteral("Set")};
+    return {QString::number(r.Days), QString::number(r.Hours), QString::number(r.Minutes), QString::number(r.Seconds)};
+}
+
+} // namespace tempovane

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/app_error.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace tempovane {
+
+// Value types as the registry numbers them.
+enum RegistryType : quint32 {
+    RegNone = 0,
+    RegString = 1,        // UTF-16LE text, normally ending in a NUL
+    RegExpandString = 2,  // as RegString
+    RegBinary = 3,
+    RegDword = 4,
+    RegDwordBigEndian = 5,
+    RegLink = 6,
+    RegMultiString = 7,
+    RegQword = 11,
+};
+
+struct RegistryValue {
+    quint32 type = RegNone;
+    QByteArray data;
+    bool operator==(const RegistryValue&) const = default;
+};
+
+// The current user's part of the registry. Key paths are relative to it and
+// use backslashes ("Software\\Brackenlume\\Tempovane"); key and value names
+// compare without regard to case. Failures are thrown: RegistryWriteError when
+// storage refuses a change, AppError for anything else (a damaged hive).
+class Registry {
+public:
+    virtual ~Registry() = default;
+
+    virtual bool keyExists(const QString& keyPath) = 0;
+    // Creates the key and any missing parents; an existing key is left alone.
+    virtual void createKey(const QString& keyPath) = 0;
+    // The value's type and bytes, or nothing when the key or the value is absent.
+    virtual std::optional<RegistryValue> readValue(const QString& keyPath, const QString& name) = 0;
+    // Writes a plain string (UTF-16LE with its terminating NUL) into an existing key.
+    virtual void writeString(const QString& keyPath, const QString& name, const QString& text) = 0;
+};
+
+class RegistryWriteError : public AppError {
+public:
+    using AppError::AppError;
+};
+
+// The bytes of a plain string value as the registry keeps them.
+QByteArray registryStringData(const QString& text);
+
+} // namespace tempovane
