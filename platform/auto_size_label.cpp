@@ -1,0 +1,36 @@
+#include "platform/auto_size_label.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+
+namespace tempovane {
+
+AutoSizeLabel::AutoSizeLabel(QWidget* parent)
+    : QLabel(parent)
+{
+}
+
+void AutoSizeLabel::setText(const QString& text)
+{
+    QLabel::setText(text);
+    fitToText();
+}
+
+QSize AutoSizeLabel::textExtent() const
+{
+    return QFontMetrics(font()).size(Qt::TextSingleLine | Qt::TextShowMnemonic, text());
+}
+
+void AutoSizeLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+}
+
+void AutoSizeLabel::fitToText()
+{
+    resize(textExtent());
+}
+
+} // namespace tempovane

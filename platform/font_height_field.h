@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace tempovane {
+
+// A single-line field that keeps the width it is given and takes its height
+// from its font: the font's line height plus four pixels of sunken border
+// above and below the text.
+class FontHeightField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit FontHeightField(QWidget* parent = nullptr);
+
+    static int heightForFont(const QFont& font);
+
+protected:
+    void changeEvent(QEvent* event) override;
+};
+
+} // namespace tempovane
