@@ -1,0 +1,101 @@
+#include "core/settings_store.h"
+
+#include "core/integer_text.h"
+
+namespace tempovane {
+namespace {
+
+// UTF-16LE up to the first NUL unit; a stray odd byte at the end is no character.
+QString textOfStringData(const QByteArray& data)
+{
+    QString text;
+    text.reserve(data.size() / 2);
+    for (qsizetype i = 0; i + 1 < data.size(); i += 2) {
+        const auto unit = char16_t(uchar(data[i]) | (uchar(data[i + 1]) << 8));
+        if (unit == 0)
+            break;
+        text.append(QChar(unit));
+    }
+    return text;
+}
+
+QString withHexPrefixAsDollar(const QString& text)
+{
+    if (text.size() > 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X'))
+        return u'$' + text.mid(2);
+    return text;
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(Registry& registry, const QString& keyPath)
+    : m_registry(registry), m_keyPath(keyPath)
+{
+    // A key that cannot be created is not reported here: loads then find
+    // nothing and give their defaults, and a save reports its own failure.
+    try {
+        m_registry.createKey(m_keyPath);
+    } catch (const RegistryWriteError&) {
+    }
+}
+
+// Every registry call stands alone, so closing has nothing to release.
+SettingsStore::~SettingsStore() = default;
+
+QString SettingsStore::sectionPath(const QString& section) const
+{
+    if (section.isEmpty())
+        return m_keyPath;
+    if (m_keyPath.isEmpty())
+        return section;
+    return m_keyPath + u'\\' + section;
+}
+
+std::optional<QString> SettingsStore::readText(const QString& section, const QString& name)
+{
+    const std::optional<RegistryValue> value = m_registry.readValue(sectionPath(section), name);
+    if (!value)
+        return std::nullopt;
+    if (value->data.isEmpty())
+        return QString();
+    if (value->type != RegString && value->type != RegExpandString)
+        throw AppError(QStringLiteral("Invalid data type for '") + name + u'\'');
+    return textOfStringData(value->data);
+}
+
+QString SettingsStore::LoadText(const QString& section, const QString& name, const QString& defaultValue)
+{
+    return readText(section, name).value_or(defaultValue);
+}
+
+std::int32_t SettingsStore::LoadNumber(const QString& section, const QString& name, std::int32_t defaultValue)
+{
+    const std::optional<QString> text = readText(section, name);
+    if (!text)
+        return defaultValue;
+    return TextToInteger(withHexPrefixAsDollar(*text)).value_or(defaultValue);
+}
+
+void SettingsStore::SaveText(const QString& section, const QString& name, const QString& value)
+{
+    const QString path = sectionPath(section);
+    if (!m_registry.keyExists(path)) {
+        try {
+            m_registry.createKey(path);
+        } catch (const RegistryWriteError&) {
+            throw AppError(QStringLiteral("Failed to create key ") + section);
+        }
+    }
+    try {
+        m_registry.writeString(path, name, value);
+    } catch (const RegistryWriteError&) {
+        throw AppError(QStringLiteral("Failed to set data for '") + name + u'\'');
+    }
+}
+
+void SettingsStore::SaveNumber(const QString& section, const QString& name, std::int32_t number)
+{
+    SaveText(section, name, QString::number(number));
+}
+
+} // namespace tempovane
