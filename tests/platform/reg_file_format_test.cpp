@@ -1,0 +1,309 @@
+#include "platform/reg_file_format.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+using namespace tempovane;
+
+namespace {
+
+const QString TestKey = QStringLiteral("Software\\Test");
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray result;
+    for (int v : values)
+        result.append(char(v));
+    return result;
+}
+
+RegistryValue text(const QString& s)
+{
+    return {RegString, registryStringData(s)};
+}
+
+HiveData parsed(const QByteArray& file)
+{
+    auto result = parseRegFile(file);
+    if (const auto* error = std::get_if<RegFileError>(&result)) {
+        ADD_FAILURE() << "line " << error->line << ": " << error->reason.toStdString();
+        return {};
+    }
+    return std::get<HiveData>(std::move(result));
+}
+
+QByteArray header()
+{
+    return QByteArray(RegFileHeader) + "\n\n";
+}
+
+struct RoundTripCase {
+    const char* label;
+    QString name;
+    RegistryValue value;
+    QByteArray expectedLine;  // how the value is written, up to the first line break
+};
+
+class RegFileRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(RegFileRoundTrip, ValueIsWrittenInItsFormAndReadBackByteForByte)
+{
+    const RoundTripCase& c = GetParam();
+    HiveData data;
+    data.addKey(TestKey);
+    data.setValue(TestKey, c.name, c.value);
+
+    const QByteArray file = serialiseRegFile(data);
+    EXPECT_TRUE(file.contains("]\n" + c.expectedLine + '\n')) << file.toStdString();
+
+    const HiveData back = parsed(file);
+    const RegistryValue* value = back.findValue(TestKey, c.name);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->type, c.value.type);
+    EXPECT_EQ(value->data.toHex(' '), c.value.data.toHex(' '));
+    EXPECT_EQ(serialiseRegFile(back), file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryType, RegFileRoundTrip,
+    ::testing::Values(
+        RoundTripCase{"quotes_and_backslashes", "v", text(R"(say "hi" to C:\dir\)"),
+                      R"("v"="say \"hi\" to C:\\dir\\")"},
+        RoundTripCase{"non_ascii", "v", text(QString::fromUtf8("Zähler ⏱ 🎉")),
+                      QByteArray("\"v\"=\"Zähler ⏱ 🎉\"")},
+        RoundTripCase{"empty_text", "v", text(""), R"("v"="")"},
+        RoundTripCase{"noncharacters", "v", text(QString(QChar(0xfffe)) + QChar(0xffff)),
+                      QByteArray("\"v\"=\"\xef\xbf\xbe\xef\xbf\xbf\"")},
+        RoundTripCase{"string_without_data", "v", {RegString, {}}, R"("v"=hex(1):)"},
+        RoundTripCase{"embedded_nul", "v", text(QString::fromUtf8("a\0b", 3)), R"("v"=hex(1):61,00,00,00,62,00,00,00)"},
+        RoundTripCase{"control_characters", "v", text("a\tb\n"),
+                      R"("v"=hex(1):61,00,09,00,62,00,0a,00,00,00)"},
+        RoundTripCase{"c1_control_character", "v", text(QString(QChar(0x85))), R"("v"=hex(1):85,00,00,00)"},
+        RoundTripCase{"no_terminating_nul", "v", {RegString, bytes({0x61, 0})}, R"("v"=hex(1):61,00)"},
+        RoundTripCase{"odd_length", "v", {RegString, bytes({0x61, 0, 0})}, R"("v"=hex(1):61,00,00)"},
+        RoundTripCase{"two_terminating_nuls", "v", {RegString, bytes({0x61, 0, 0, 0, 0, 0})},
+                      R"("v"=hex(1):61,00,00,00,00,00)"},
+        RoundTripCase{"unpaired_surrogate", "v", text(QString(QChar(0xd800))), R"("v"=hex(1):00,d8,00,00)"},
+        RoundTripCase{"expand_string", "v", {RegExpandString, registryStringData("%A%")},
+                      R"("v"=hex(2):25,00,41,00,25,00,00,00)"},
+        RoundTripCase{"binary", "v", {RegBinary, bytes({0x00, 0xff, 0x10})}, R"("v"=hex:00,ff,10)"},
+        RoundTripCase{"empty_binary", "v", {RegBinary, {}}, R"("v"=hex:)"},
+        RoundTripCase{"dword", "v", {RegDword, bytes({0x0c, 0, 0, 0})}, R"("v"=dword:0000000c)"},
+        RoundTripCase{"dword_all_bits", "v", {RegDword, bytes({0xff, 0xff, 0xff, 0xff})}, R"("v"=dword:ffffffff)"},
+        RoundTripCase{"dword_byte_order", "v", {RegDword, bytes({0x78, 0x56, 0x34, 0x12})},
+                      R"("v"=dword:12345678)"},
+        RoundTripCase{"dword_of_three_bytes", "v", {RegDword, bytes({1, 2, 3})}, R"("v"=hex(4):01,02,03)"},
+        RoundTripCase{"dword_of_no_bytes", "v", {RegDword, {}}, R"("v"=hex(4):)"},
+        RoundTripCase{"multi_string", "v", {RegMultiString, bytes({0x61, 0, 0, 0, 0x62, 0, 0, 0, 0, 0})},
+                      R"("v"=hex(7):61,00,00,00,62,00,00,00,00,00)"},
+        RoundTripCase{"qword", "v", {RegQword, bytes({1, 0, 0, 0, 0, 0, 0, 0x80})},
+                      R"("v"=hex(b):01,00,00,00,00,00,00,80)"},
+        RoundTripCase{"none", "v", {RegNone, {}}, R"("v"=hex(0):)"},
+        RoundTripCase{"big_endian_dword", "v", {RegDwordBigEndian, bytes({0, 0, 0, 1})},
+                      R"("v"=hex(5):00,00,00,01)"},
+        RoundTripCase{"unnamed_type", "v", {0xffff0010u, bytes({7})}, R"("v"=hex(ffff0010):07)"},
+        RoundTripCase{"default_value", "", text("x"), R"(@="x")"},
+        RoundTripCase{"name_with_quote_and_backslash", R"(a"b\c)", text("x"), R"("a\"b\\c"="x")"},
+        RoundTripCase{"name_at_sign_is_not_default", "@", text("x"), R"("@"="x")"}),
+    [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.label); });
+
+TEST(RegFileFormat, LongHexValuesWrapWithContinuationLinesAndReadBack)
+{
+    QByteArray data;
+    for (int i = 0; i < 300; ++i)
+        data.append(char(i * 7));
+    HiveData hive;
+    hive.addKey(TestKey);
+    hive.setValue(TestKey, "long", {RegBinary, data});
+    hive.setValue(TestKey, QString(90, u'n'), {RegExpandString, data});
+
+    const QByteArray file = serialiseRegFile(hive);
+    const QList<QByteArray> lines = file.split('\n');
+    int continued = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines[i].endsWith('\\'))
+            continue;
+        ++continued;
+        // Only a name too long for the width may overrun it, with its bytes all on later lines.
+        EXPECT_TRUE(lines[i].size() <= 80 || lines[i].endsWith(":\\")) << lines[i].toStdString();
+        EXPECT_TRUE(lines[i + 1].startsWith("  ")) << lines[i + 1].toStdString();
+    }
+    EXPECT_GE(continued, 2 * (300 * 3 / 80));
+
+    const HiveData back = parsed(file);
+    ASSERT_NE(back.findValue(TestKey, "long"), nullptr);
+    EXPECT_EQ(*back.findValue(TestKey, "long"), (RegistryValue{RegBinary, data}));
+    ASSERT_NE(back.findValue(TestKey, QString(90, u'n')), nullptr);
+    EXPECT_EQ(*back.findValue(TestKey, QString(90, u'n')), (RegistryValue{RegExpandString, data}));
+}
+
+TEST(RegFileFormat, WritesHeaderKeysInTreeOrderWithParentsAndBlankLinesBetween)
+{
+    HiveData hive;
+    EXPECT_EQ(serialiseRegFile(hive), header());
+
+    hive.addKey("Software\\Brackenlume b");
+    hive.addKey("Software\\Brackenlume\\Tempovane\\data");
+    hive.setValue("Software\\Brackenlume\\Tempovane", "NormPos", text("1,2,3,4"));
+    hive.setValue("Software\\Brackenlume\\Tempovane", "Flags", text("0"));
+    hive.setValue("Software\\Brackenlume\\Tempovane", "", text("default"));
+    hive.setValue("software\\brackenlume\\tempovane\\DATA", "title", text("Tempovane"));
+
+    EXPECT_EQ(serialiseRegFile(hive).toStdString(),
+              "Windows Registry Editor Version 5.00\n"
+              "\n"
+              "[HKEY_CURRENT_USER\\Software]\n"
+              "\n"
+              "[HKEY_CURRENT_USER\\Software\\Brackenlume]\n"
+              "\n"
+              "[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]\n"
+              "@=\"default\"\n"
+              "\"NormPos\"=\"1,2,3,4\"\n"
+              "\"Flags\"=\"0\"\n"
+              "\n"
+              "[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane\\data]\n"
+              "\"title\"=\"Tempovane\"\n"
+              "\n"
+              "[HKEY_CURRENT_USER\\Software\\Brackenlume b]\n"
+              "\n");
+}
+
+TEST(RegFileFormat, KeyAndValueNamesIgnoreCaseAndKeepTheCaseTheyWereMadeWith)
+{
+    HiveData hive;
+    EXPECT_TRUE(hive.addKey("Software\\Ärger"));
+    EXPECT_FALSE(hive.addKey("SOFTWARE\\äRGER"));
+    EXPECT_TRUE(hive.hasKey("software\\ärger"));
+    EXPECT_TRUE(hive.addKey("SOFTWARE\\ÄRGER\\New"));
+
+    ASSERT_TRUE(hive.setValue("software\\ärger", "Title", text("one")));
+    ASSERT_TRUE(hive.setValue("SOFTWARE\\ÄRGER", "TITLE", text("two")));
+    EXPECT_FALSE(hive.setValue("Software\\Missing", "Title", text("x")));
+
+    ASSERT_NE(hive.findValue("Software\\Ärger", "title"), nullptr);
+    EXPECT_EQ(*hive.findValue("Software\\Ärger", "title"), text("two"));
+
+    QStringList paths;
+    for (const HiveKey* key : hive.keys())
+        paths << key->path;
+    EXPECT_EQ(paths, QStringList({"Software", "Software\\Ärger", "Software\\Ärger\\New"}));
+    const HiveKey* key = hive.keys()[1];
+    ASSERT_EQ(key->values.size(), 1);
+    EXPECT_EQ(key->values[0].name, "Title");
+}
+
+TEST(RegFileFormat, ReadsCommentsContinuationsCrLfBomAndRepeatedKeys)
+{
+    const QByteArray file = "\xEF\xBB\xBFWindows Registry Editor Version 5.00\r\n"
+                            "\r\n"
+                            "; written by hand\r\n"
+                            "   ; indented comment\r\n"
+                            "[hkey_current_user\\Software\\Brackenlume]\r\n"
+                            "\"Binary\"=hex:01\r\n"
+                            "\"Continued\"=hex:01,02,\\\r\n"
+                            "  03,\\\r\n"
+                            "\t04\r\n"
+                            "@=\"root text\"\r\n"
+                            "\"Count\" = DWORD:1F\r\n"
+                            "\r\n"
+                            "[HKEY_CURRENT_USER\\SOFTWARE\\brackenlume\\Tempovane]\r\n"
+                            "\"title\"=\"x\"   \r\n"
+                            "[HKEY_CURRENT_USER\\Software\\Brackenlume]\r\n"
+                            "\"BINARY\"=hex:ff\r\n"
+                            "[HKEY_CURRENT_USER]\r\n"
+                            "\"AtRoot\"=\"r\"\r\n";
+    const HiveData hive = parsed(file);
+
+    EXPECT_TRUE(hive.hasKey("Software"));
+    EXPECT_TRUE(hive.hasKey("Software\\Brackenlume\\Tempovane"));
+    ASSERT_NE(hive.findValue("Software\\Brackenlume", "binary"), nullptr);
+    EXPECT_EQ(*hive.findValue("Software\\Brackenlume", "binary"), (RegistryValue{RegBinary, bytes({0xff})}));
+    ASSERT_NE(hive.findValue("Software\\Brackenlume", "continued"), nullptr);
+    EXPECT_EQ(*hive.findValue("Software\\Brackenlume", "continued"), (RegistryValue{RegBinary, bytes({1, 2, 3, 4})}));
+    ASSERT_NE(hive.findValue("Software\\Brackenlume", ""), nullptr);
+    EXPECT_EQ(*hive.findValue("Software\\Brackenlume", ""), text("root text"));
+    ASSERT_NE(hive.findValue("Software\\Brackenlume", "count"), nullptr);
+    EXPECT_EQ(*hive.findValue("Software\\Brackenlume", "count"), (RegistryValue{RegDword, bytes({0x1f, 0, 0, 0})}));
+    ASSERT_NE(hive.findValue("Software\\Brackenlume\\Tempovane", "Title"), nullptr);
+    EXPECT_EQ(*hive.findValue("Software\\Brackenlume\\Tempovane", "Title"), text("x"));
+    ASSERT_NE(hive.findValue("", "atroot"), nullptr);
+
+    // The key keeps the case it first had; the repeated value its first name.
+    const QByteArray rewritten = serialiseRegFile(hive);
+    EXPECT_TRUE(rewritten.contains("[HKEY_CURRENT_USER\\Software\\Brackenlume]\n@=\"root text\"\n\"Binary\"=hex:ff\n"))
+        << rewritten.toStdString();
+    EXPECT_TRUE(rewritten.startsWith(header() + "[HKEY_CURRENT_USER]\n\"AtRoot\"=\"r\"\n\n"));
+}
+
+TEST(RegFileFormat, ContinuedBinaryReadsTheSameAsOneLine)
+{
+    const QByteArray oneLine = header() + "[HKEY_CURRENT_USER\\k]\n\"v\"=hex:01,02,03\n";
+    const QByteArray continued = header() + "[HKEY_CURRENT_USER\\k]\n\"v\"=hex:01,\\\n  02,\\\n  03\n";
+    ASSERT_NE(parsed(oneLine).findValue("k", "v"), nullptr);
+    ASSERT_NE(parsed(continued).findValue("k", "v"), nullptr);
+    EXPECT_EQ(*parsed(continued).findValue("k", "v"), *parsed(oneLine).findValue("k", "v"));
+}
+
+struct BadFileCase {
+    const char* label;
+    QByteArray file;
+    int line;
+};
+
+class RegFileDamage : public ::testing::TestWithParam<BadFileCase> {};
+
+TEST_P(RegFileDamage, IsRefusedWithTheLineAtFault)
+{
+    const auto result = parseRegFile(GetParam().file);
+    const auto* error = std::get_if<RegFileError>(&result);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->line, GetParam().line);
+    EXPECT_FALSE(error->reason.isEmpty());
+}
+
+const QByteArray Key = "[HKEY_CURRENT_USER\\k]\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegFileDamage,
+    ::testing::Values(BadFileCase{"empty_file", "", 1},
+                      BadFileCase{"older_header", "REGEDIT4\n\n" + Key, 1},
+                      BadFileCase{"value_before_any_key", header() + "\"v\"=\"x\"\n", 3},
+                      BadFileCase{"unfinished_name", header() + Key + "\"v=x\n", 4},
+                      BadFileCase{"unknown_escape", header() + Key + "\"v\"=\"a\\n\"\n", 4},
+                      BadFileCase{"unknown_data", header() + Key + "\"v\"=bogus\n", 4},
+                      BadFileCase{"no_equals", header() + Key + "\"v\" \"x\"\n", 4},
+                      BadFileCase{"text_after_string", header() + Key + "\"v\"=\"a\" b\n", 4},
+                      BadFileCase{"bad_hex_byte", header() + Key + "\"v\"=hex:01,zz\n", 4},
+                      BadFileCase{"three_digit_byte", header() + Key + "\"v\"=hex:123\n", 4},
+                      BadFileCase{"missing_byte", header() + Key + "\"v\"=hex:01,,02\n", 4},
+                      BadFileCase{"dword_too_long", header() + Key + "\"v\"=dword:123456789\n", 4},
+                      BadFileCase{"dword_empty", header() + Key + "\"v\"=dword:\n", 4},
+                      BadFileCase{"bad_type", header() + Key + "\"v\"=hex(xyz):00\n", 4},
+                      BadFileCase{"continued_at_end", header() + Key + "\"v\"=hex:01,\\\n", 4},
+                      BadFileCase{"value_deletion", header() + Key + "\"v\"=-\n", 4},
+                      BadFileCase{"other_root", header() + "[HKEY_LOCAL_MACHINE\\k]\n", 3},
+                      BadFileCase{"root_name_run_on", header() + "[HKEY_CURRENT_USERS\\k]\n", 3},
+                      BadFileCase{"key_deletion", header() + "[-HKEY_CURRENT_USER\\k]\n", 3},
+                      BadFileCase{"empty_key_name", header() + "[HKEY_CURRENT_USER\\a\\\\b]\n", 3},
+                      BadFileCase{"unclosed_key", header() + "[HKEY_CURRENT_USER\\a\n", 3},
+                      BadFileCase{"stray_line", header() + Key + "hello\n", 4},
+                      BadFileCase{"not_utf8", header() + Key + "\"v\"=\"ok\"\n\"w\"=\"\xff\"\n", 5},
+                      BadFileCase{"after_continuation", header() + Key + "\"v\"=hex:01,\\\n  02\n\"w\"=nope\n", 6}),
+    [](const ::testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.label); });
+
+TEST(RegFileFormat, KeyPathsAndValueNamesTheFileCanCarry)
+{
+    for (const QString& path : {QString(), QString("a"), QString("a\\b c\\d]"), QString("Ärger")})
+        EXPECT_TRUE(isValidKeyPath(path)) << path.toStdString();
+    for (const QString& path : {QString("\\a"), QString("a\\"), QString("a\\\\b"), QString("a\nb"), QString("a\rb"),
+                                QString::fromUtf8("a\0b", 3), QString(QChar(0xdc00))})
+        EXPECT_FALSE(isValidKeyPath(path)) << path.toStdString();
+
+    for (const QString& name : {QString(), QString("@"), QString("a\\\"b"), QString("tab\there")})
+        EXPECT_TRUE(isValidValueName(name)) << name.toStdString();
+    for (const QString& name : {QString("a\nb"), QString("a\rb"), QString::fromUtf8("a\0b", 3), QString(QChar(0xd800))})
+        EXPECT_FALSE(isValidValueName(name)) << name.toStdString();
+}
+
+} // namespace

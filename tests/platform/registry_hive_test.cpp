@@ -1,0 +1,451 @@
+#include "platform/hive_location.h"
+#include "platform/registry_hive.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <unistd.h>
+
+using namespace tempovane;
+
+namespace {
+
+const QString Key = QStringLiteral("Software\\Brackenlume\\Tempovane");
+const QString Section = Key + QStringLiteral("\\data");
+
+RegistryValue text(const QString& s)
+{
+    return {RegString, registryStringData(s)};
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+struct stat statOf(const QString& path)
+{
+    struct stat info {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+    return info;
+}
+
+std::string reasonFor(int error)
+{
+    return std::generic_category().message(error);
+}
+
+// Runs an operation that must fail and hands back the error it threw.
+std::optional<RegistryWriteError> writeFailureOf(const std::function<void()>& operation)
+{
+    try {
+        operation();
+    } catch (const RegistryWriteError& error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+// The message of an operation that must fail with a plain AppError: the
+// settings store would take a RegistryWriteError for storage refusing a write.
+std::optional<QString> appErrorOf(const std::function<void()>& operation)
+{
+    try {
+        operation();
+    } catch (const RegistryWriteError& error) {
+        ADD_FAILURE() << "reported as a refused write: " << error.message().toStdString();
+    } catch (const AppError& error) {
+        return error.message();
+    }
+    return std::nullopt;
+}
+
+const QByteArray DamagedFile = "Windows Registry Editor Version 5.00\n"
+                               "\n"
+                               "[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]\n"
+                               "\"title\"=not a value\n"
+                               "\"font\"=\"Arial\"\n";
+
+class RegistryHiveTest : public ::testing::Test {
+protected:
+    QString folder() const { return m_dir.path() + QStringLiteral("/config/tempovane"); }
+    QString path() const { return folder() + QStringLiteral("/registry.reg"); }
+    QStringList damagedCopies() const
+    {
+        QStringList names = QDir(folder()).entryList({QStringLiteral("registry.reg.damaged-*")}, QDir::Files);
+        for (QString& name : names)
+            name = folder() + u'/' + name;
+        return names;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(RegistryHiveTest, MissingFileIsAnEmptyHiveAndReadingCreatesNothing)
+{
+    RegistryHive hive(path());
+    EXPECT_FALSE(hive.keyExists(Key));
+    EXPECT_FALSE(hive.readValue(Key, "title"));
+    EXPECT_FALSE(QFileInfo::exists(m_dir.path() + "/config"));
+}
+
+TEST_F(RegistryHiveTest, WrittenStringsAndKeysAreThereForTheNextRun)
+{
+    const QString title = QString::fromUtf8("Say \"hi\" to C:\\ Zähler 🎉");
+    {
+        RegistryHive hive(path());
+        hive.createKey(Section);
+        hive.writeString(Section, "title", title);
+        hive.writeString(Section, "font", "");
+        hive.writeString(Key, "NormPos(1024x768)", "1,2,3,4");
+        hive.writeString(Key, "", "default");
+        EXPECT_EQ(hive.readValue(Section, "title"), text(title));
+    }
+    RegistryHive next(path());
+    EXPECT_TRUE(next.keyExists("Software"));
+    EXPECT_TRUE(next.keyExists("Software\\Brackenlume"));
+    EXPECT_TRUE(next.keyExists(Section));
+    EXPECT_EQ(next.readValue(Section, "title"), text(title));
+    EXPECT_EQ(next.readValue(Section, "font"), (RegistryValue{RegString, QByteArray(2, '\0')}));
+    EXPECT_EQ(next.readValue(Key, "NormPos(1024x768)"), text("1,2,3,4"));
+    EXPECT_EQ(next.readValue(Key, ""), text("default"));
+    EXPECT_FALSE(next.readValue(Section, "fontsize"));
+    EXPECT_FALSE(next.readValue(Key + "\\nokey", "title"));
+}
+
+TEST_F(RegistryHiveTest, RefusesToWriteIntoAMissingKeyOrUnderAnInvalidName)
+{
+    RegistryHive hive(path());
+    EXPECT_THROW(hive.writeString(Section, "title", "x"), RegistryWriteError);
+    EXPECT_FALSE(QFileInfo::exists(path()));
+
+    hive.createKey(Key);
+    EXPECT_THROW(hive.writeString(Section, "title", "x"), RegistryWriteError);
+    EXPECT_THROW(hive.createKey("Software\\\\Empty"), RegistryWriteError);
+    EXPECT_THROW(hive.createKey("Software\\Line\nBreak"), RegistryWriteError);
+    EXPECT_THROW(hive.writeString(Key, "line\nbreak", "x"), RegistryWriteError);
+    EXPECT_FALSE(hive.keyExists("Software\\\\Empty"));
+    EXPECT_FALSE(RegistryHive(path()).keyExists(Section));
+}
+
+TEST_F(RegistryHiveTest, ValuesOfEveryTypeSurviveAWriteByteForByte)
+{
+    const QList<std::pair<QString, RegistryValue>> values = {
+        {"", text("default")},
+        {"bin", {RegBinary, QByteArray::fromHex("0001ff")}},
+        {"num", {RegDword, QByteArray::fromHex("0c000000")}},
+        {"short", {RegDword, QByteArray::fromHex("0102")}},
+        {"exp", {RegExpandString, QByteArray::fromHex("2500410025000000")}},
+        {"multi", {RegMultiString, QByteArray::fromHex("610000000000")}},
+        {"q", {RegQword, QByteArray::fromHex("0100000000000080")}},
+        {"nul", {RegString, QByteArray::fromHex("6100000062000000")}},
+        {"empty", {RegString, {}}},
+        {"none", {RegNone, {}}},
+    };
+    writeBytes(path(), "Windows Registry Editor Version 5.00\n"
+                       "\n"
+                       "[HKEY_CURRENT_USER\\Software\\Other]\n"
+                       "@=\"default\"\n"
+                       "\"bin\"=hex:00,01,ff\n"
+                       "\"num\"=dword:0000000c\n"
+                       "\"short\"=hex(4):01,02\n"
+                       "\"exp\"=hex(2):25,00,41,00,\\\n"
+                       "  25,00,00,00\n"
+                       "\"multi\"=hex(7):61,00,00,00,00,00\n"
+                       "\"q\"=hex(b):01,00,00,00,00,00,00,80\n"
+                       "\"nul\"=hex(1):61,00,00,00,62,00,00,00\n"
+                       "\"empty\"=hex(1):\n"
+                       "\"none\"=hex(0):\n");
+    RegistryHive hive(path());
+    for (const auto& [name, value] : values)
+        EXPECT_EQ(hive.readValue("software\\other", name), value) << name.toStdString();
+
+    hive.createKey(Section);
+    hive.writeString(Section, "title", "x");
+
+    RegistryHive next(path());
+    for (const auto& [name, value] : values)
+        EXPECT_EQ(next.readValue("Software\\Other", name), value) << name.toStdString();
+    EXPECT_EQ(next.readValue(Section, "title"), text("x"));
+}
+
+TEST_F(RegistryHiveTest, AnExistingKeyOrAnUnchangedValueIsNotWrittenAgain)
+{
+    RegistryHive hive(path());
+    hive.createKey(Section);
+    hive.writeString(Section, "title", "x");
+    const struct stat before = statOf(path());
+
+    hive.createKey(Section.toUpper());
+    hive.createKey(Key);
+    hive.writeString(Section, "TITLE", "x");
+
+    // Every write puts a new file in place, so the same inode means no write.
+    EXPECT_EQ(statOf(path()).st_ino, before.st_ino);
+}
+
+TEST_F(RegistryHiveTest, NamesIgnoreCaseAndKeepTheCaseTheyWereMadeWith)
+{
+    RegistryHive hive(path());
+    hive.createKey("Software\\Brackenlume");
+    hive.createKey("SOFTWARE\\BRACKENLUME\\Tempovane");
+    hive.writeString("software\\brackenlume", "Title", "a");
+    hive.writeString("SOFTWARE\\Brackenlume", "TITLE", "b");
+
+    EXPECT_TRUE(hive.keyExists("software\\brackenlume\\TEMPOVANE"));
+    EXPECT_EQ(hive.readValue("Software\\Brackenlume", "title"), text("b"));
+    const QByteArray file = readBytes(path());
+    EXPECT_TRUE(file.contains("[HKEY_CURRENT_USER\\Software\\Brackenlume]\n\"Title\"=\"b\"\n")) << file.toStdString();
+    EXPECT_TRUE(file.contains("[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]\n")) << file.toStdString();
+}
+
+TEST_F(RegistryHiveTest, FolderAndFilesArePrivateWhateverTheUmask)
+{
+    const mode_t previous = ::umask(0);
+    RegistryHive hive(path());
+    hive.createKey(Key);
+    ::umask(previous);
+
+    EXPECT_EQ(statOf(m_dir.path() + "/config").st_mode & 07777, 0700u);
+    EXPECT_EQ(statOf(folder()).st_mode & 07777, 0700u);
+    EXPECT_EQ(statOf(path()).st_mode & 07777, 0600u);
+    EXPECT_EQ(statOf(path() + ".lock").st_mode & 07777, 0600u);
+}
+
+TEST_F(RegistryHiveTest, SeesAnotherCopysChangesAndKeepsThemWhenWriting)
+{
+    RegistryHive first(path());
+    RegistryHive second(path());
+    first.createKey(Key);
+    EXPECT_FALSE(second.readValue(Key, "Flags"));  // second has now read the file once
+
+    first.writeString(Key, "Flags", "0");
+    EXPECT_EQ(second.readValue(Key, "Flags"), text("0"));
+
+    // Each writes while holding a stale picture of the other's values.
+    second.writeString(Key, "ShowCmd", "1");
+    first.writeString(Key, "Visible", "0");
+    second.writeString(Key, "Flags", "2");
+
+    RegistryHive third(path());
+    EXPECT_EQ(third.readValue(Key, "Flags"), text("2"));
+    EXPECT_EQ(third.readValue(Key, "ShowCmd"), text("1"));
+    EXPECT_EQ(third.readValue(Key, "Visible"), text("0"));
+    EXPECT_EQ(first.readValue(Key, "ShowCmd"), text("1"));
+}
+
+TEST_F(RegistryHiveTest, DamagedFileIsMovedAsideReportedAndTheHiveGoesOnEmpty)
+{
+    writeBytes(path(), DamagedFile);
+    RegistryHive hive(path());
+
+    const auto message = appErrorOf([&] { hive.keyExists(Key); });
+    ASSERT_TRUE(message);
+    const QStringList copies = damagedCopies();
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(message->contains(path() + '"')) << message->toStdString();
+    EXPECT_TRUE(message->contains("line 4")) << message->toStdString();
+    EXPECT_TRUE(message->contains(copies[0])) << message->toStdString();
+    EXPECT_EQ(readBytes(copies[0]), DamagedFile);
+    EXPECT_FALSE(QFileInfo::exists(path()));
+
+    EXPECT_FALSE(hive.keyExists(Key));
+    EXPECT_FALSE(hive.readValue(Key, "font"));
+    hive.createKey(Key);
+    hive.writeString(Key, "title", "fresh");
+    EXPECT_EQ(RegistryHive(path()).readValue(Key, "title"), text("fresh"));
+
+    // A second damage never replaces the first copy.
+    const QByteArray secondDamage = "not a registry file";
+    writeBytes(path(), secondDamage);
+    EXPECT_THROW(RegistryHive(path()).readValue(Key, "title"), AppError);
+    const QStringList both = damagedCopies();
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_TRUE(both.contains(copies[0]));
+    EXPECT_EQ(readBytes(copies[0]), DamagedFile);
+    const QString newer = both[0] == copies[0] ? both[1] : both[0];
+    EXPECT_EQ(readBytes(newer), secondDamage);
+}
+
+TEST_F(RegistryHiveTest, DamageFoundWhileWritingIsReportedNotOverwritten)
+{
+    RegistryHive hive(path());
+    hive.createKey(Key);
+    hive.writeString(Key, "title", "before");
+    writeBytes(path(), DamagedFile);
+
+    const auto message = appErrorOf([&] { hive.writeString(Key, "title", "after"); });
+    ASSERT_TRUE(message);
+    const QStringList copies = damagedCopies();
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(readBytes(copies[0]), DamagedFile);
+    EXPECT_TRUE(message->contains(copies[0])) << message->toStdString();
+
+    EXPECT_FALSE(hive.readValue(Key, "title"));
+    EXPECT_THROW(hive.writeString(Key, "title", "after"), RegistryWriteError);
+    hive.createKey(Key);
+    hive.writeString(Key, "title", "after");
+    EXPECT_EQ(RegistryHive(path()).readValue(Key, "title"), text("after"));
+}
+
+struct UnwritableCase {
+    const char* label;
+    bool seeded;  // whether a good file is in place before storage breaks
+    std::function<void(const QString& path)> breakStorage;
+    int expectedError;
+};
+
+class UnwritableStorage : public RegistryHiveTest, public ::testing::WithParamInterface<UnwritableCase> {};
+
+// Root may write anywhere, so storage is broken by putting the wrong kind of
+// file where the hive needs a folder or a plain file.
+TEST_P(UnwritableStorage, WriteFailsWithThePathAndReasonAndTheOldFileStays)
+{
+    const UnwritableCase& c = GetParam();
+    QByteArray before;
+    if (c.seeded) {
+        RegistryHive seed(path());
+        seed.createKey(Key);
+        seed.writeString(Key, "title", "kept");
+        before = readBytes(path());
+    }
+    c.breakStorage(path());
+
+    RegistryHive hive(path());
+    const auto error = writeFailureOf([&] {
+        hive.createKey(Section);
+        hive.writeString(Key, "title", "lost");
+    });
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->message().contains(path())) << error->message().toStdString();
+    EXPECT_TRUE(error->message().contains(QString::fromStdString(reasonFor(c.expectedError))))
+        << error->message().toStdString();
+    EXPECT_THROW(hive.writeString(Key, "title", "lost"), RegistryWriteError);
+
+    EXPECT_EQ(readBytes(path()), before);
+    EXPECT_FALSE(QFileInfo(path() + ".tmp").isFile());
+    if (c.seeded) {
+        EXPECT_EQ(hive.readValue(Key, "title"), text("kept"));
+        EXPECT_FALSE(hive.keyExists(Section));
+    } else {
+        EXPECT_FALSE(hive.keyExists(Key));
+    }
+}
+
+void makeFolder(const QString& path)
+{
+    ASSERT_TRUE(QDir().mkpath(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnwritableStorage,
+    ::testing::Values(
+        UnwritableCase{"parent_folder_is_a_file", false,
+                       [](const QString& path) {
+                           const QString parent = QFileInfo(QFileInfo(path).absolutePath()).absolutePath();
+                           writeBytes(parent, "a file");
+                       },
+                       ENOTDIR},
+        UnwritableCase{"hive_folder_is_a_file", false,
+                       [](const QString& path) { writeBytes(QFileInfo(path).absolutePath(), "a file"); }, ENOTDIR},
+        UnwritableCase{"lock_is_a_folder", true,
+                       [](const QString& path) {
+                           QFile::remove(path + ".lock");
+                           makeFolder(path + ".lock");
+                       },
+                       EISDIR},
+        UnwritableCase{"temporary_file_is_a_folder", true,
+                       [](const QString& path) { makeFolder(path + ".tmp"); }, EISDIR}),
+    [](const ::testing::TestParamInfo<UnwritableCase>& info) { return std::string(info.param.label); });
+
+TEST_F(RegistryHiveTest, ProcessesWritingAtOnceKeepEachOthersValues)
+{
+    constexpr int Children = 4;
+    constexpr int ValuesEach = 25;
+    const QString shared = QStringLiteral("Software\\Race");
+    const auto own = [&](int child) { return shared + QStringLiteral("\\child%1").arg(child); };
+    const auto value = [](int child, int n) { return QStringLiteral("value %1/%2").arg(child).arg(n); };
+
+    std::vector<pid_t> children;
+    for (int child = 0; child < Children; ++child) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int status = 0;
+            try {
+                RegistryHive hive(path());
+                hive.createKey(own(child));
+                for (int n = 0; n < ValuesEach; ++n) {
+                    hive.writeString(shared, QStringLiteral("c%1n%2").arg(child).arg(n), value(child, n));
+                    hive.writeString(own(child), QStringLiteral("n%1").arg(n), value(child, n));
+                }
+            } catch (...) {
+                status = 1;
+            }
+            ::_exit(status);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    RegistryHive hive(path());
+    for (int child = 0; child < Children; ++child) {
+        for (int n = 0; n < ValuesEach; ++n) {
+            EXPECT_EQ(hive.readValue(shared, QStringLiteral("c%1n%2").arg(child).arg(n)), text(value(child, n)));
+            EXPECT_EQ(hive.readValue(own(child), QStringLiteral("n%1").arg(n)), text(value(child, n)));
+        }
+    }
+}
+
+struct LocationCase {
+    const char* label;
+    QStringList environment;
+    QString expected;
+};
+
+class HiveLocation : public ::testing::TestWithParam<LocationCase> {};
+
+TEST_P(HiveLocation, FollowsTheXdgConfigHome)
+{
+    QProcessEnvironment environment;
+    for (const QString& entry : GetParam().environment)
+        environment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    EXPECT_EQ(hiveFilePath(environment), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HiveLocation,
+    ::testing::Values(
+        LocationCase{"config_home_set", {"HOME=/home/u", "XDG_CONFIG_HOME=/srv/conf"}, "/srv/conf/tempovane/registry.reg"},
+        LocationCase{"config_home_with_slash", {"HOME=/home/u", "XDG_CONFIG_HOME=/srv/conf/"},
+                     "/srv/conf/tempovane/registry.reg"},
+        LocationCase{"config_home_unset", {"HOME=/home/u"}, "/home/u/.config/tempovane/registry.reg"},
+        LocationCase{"config_home_empty", {"HOME=/home/u", "XDG_CONFIG_HOME="}, "/home/u/.config/tempovane/registry.reg"},
+        LocationCase{"config_home_relative", {"HOME=/home/u", "XDG_CONFIG_HOME=conf"},
+                     "/home/u/.config/tempovane/registry.reg"}),
+    [](const ::testing::TestParamInfo<LocationCase>& info) { return std::string(info.param.label); });
+
+} // namespace
