@@ -1,0 +1,85 @@
+#include "platform/font_combo_box.h"
+
+#include <QFontDatabase>
+#include <QSet>
+
+#include <algorithm>
+
+namespace tempovane {
+
+namespace {
+
+// Case-insensitive first; the case-sensitive tie-break keeps the order
+// independent of the order the names came in.
+bool namesInOrder(const QString& a, const QString& b)
+{
+    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
+}
+
+} // namespace
+
+FontComboBox::FontComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+    setEditable(false);
+    setFamilies(QFontDatabase::families());
+    connect(this, &QComboBox::activated, this, &FontComboBox::picked);
+}
+
+void FontComboBox::setFamilies(const QStringList& families)
+{
+    const QString selected = text();
+    QStringList names;
+    QSet<QString> folded;
+    for (const QString& family : families) {
+        // An empty entry would be indistinguishable from no selection.
+        if (family.isEmpty())
+            continue;
+        const QString key = family.toCaseFolded();
+        if (!folded.contains(key)) {
+            folded.insert(key);
+            names.append(family);
+        }
+    }
+    std::sort(names.begin(), names.end(), namesInOrder);
+    const QSignalBlocker blocker(this);
+    clear();
+    addItems(names);
+    setCurrentIndex(indexOf(selected));
+}
+
+void FontComboBox::addFamily(const QString& family)
+{
+    if (family.isEmpty() || indexOf(family) >= 0)
+        return;
+    QStringList names;
+    names.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        names.append(itemText(i));
+    const auto position = std::lower_bound(names.cbegin(), names.cend(), family, namesInOrder);
+    const int selected = currentIndex();
+    insertItem(int(position - names.cbegin()), family);
+    // Inserting into an empty list would otherwise select the new entry.
+    if (selected < 0)
+        setCurrentIndex(-1);
+}
+
+QString FontComboBox::text() const
+{
+    return currentIndex() >= 0 ? itemText(currentIndex()) : QString();
+}
+
+void FontComboBox::setText(const QString& family)
+{
+    setCurrentIndex(indexOf(family));
+}
+
+int FontComboBox::indexOf(const QString& family) const
+{
+    if (family.isEmpty())
+        return -1;
+    return findText(family, Qt::MatchFixedString);
+}
+
+} // namespace tempovane
