@@ -10,12 +10,6 @@ AutoSizeLabel::AutoSizeLabel(QWidget* parent)
 {
 }
 
-void AutoSizeLabel::setText(const QString& text)
-{
-    QLabel::setText(text);
-    fitToText();
-}
-
 QSize AutoSizeLabel::textExtent() const
 {
     return QFontMetrics(font()).size(Qt::TextSingleLine | Qt::TextShowMnemonic, text());

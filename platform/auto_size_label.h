@@ -4,22 +4,19 @@
 
 namespace tempovane {
 
-// A caption that takes the size of its text whenever its font or text
-// changes; its top-left corner stays where it is.
+// A caption that takes the size of its text whenever its font changes; its
+// top-left corner stays where it is. Until then it keeps the size it was given.
 class AutoSizeLabel : public QLabel {
     Q_OBJECT
 public:
     explicit AutoSizeLabel(QWidget* parent = nullptr);
 
-    void setText(const QString& text);
     // The rectangle the caption takes up when drawn in its current font.
     QSize textExtent() const;
+    void fitToText();
 
 protected:
     void changeEvent(QEvent* event) override;
-
-private:
-    void fitToText();
 };
 
 } // namespace tempovane

@@ -78,14 +78,14 @@ void requestState(xcb_connection_t* c, xcb_window_t window, xcb_atom_t netWmStat
 void setTopmost(QWidget& window, bool topmost)
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) {
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) {
         // Other platforms: the hint is applied to the native window only, which
         // does not re-create the widget's window.
         if (QWindow* handle = window.windowHandle())
             handle->setFlag(Qt::WindowStaysOnTopHint, topmost);
         return;
     }
-    xcb_connection_t* c = x11->connection();
     const auto id = xcb_window_t(window.winId());
     const xcb_atom_t netWmState = internAtom(c, "_NET_WM_STATE");
     const xcb_atom_t above = internAtom(c, "_NET_WM_STATE_ABOVE");

@@ -1,1 +1,6 @@
-int main() { return 0; }
+#include "ui/app.h"
+
+int main(int argc, char** argv)
+{
+    return tempovane::runApplication(argc, argv);
+}

@@ -1,1 +1,45 @@
-exit 0
+#!/usr/bin/env bash
+# The real program under a virtual X display: what it publishes, and the
+# placement it writes on closing and takes back at the next start.
+program=$1
+source "$(dirname "$0")/lib.sh"
+start_display
+
+start_app
+check_eq "title bar shows the caption" "Tempovane" "$(window_name)"
+title=$(icon_name)
+check_match "icon name is the countdown" '^-?[0-9]+ Days -?[0-9]+:-?[0-9]+:-?[0-9]+$' "$title"
+
+# The countdown agrees with the clock: seconds left until local midnight, 1 January 2000.
+read -r days hours minutes seconds <<<"$(echo "$title" | sed 's/ Days / /; s/:/ /g')"
+shown=$(( ((days * 24 + hours) * 60 + minutes) * 60 + seconds ))
+expected=$(( $(date -d '2000-01-01 00:00:00' +%s) - $(date +%s) ))
+difference=$(( shown - expected )); difference=${difference#-}
+if [ "$difference" -le 2 ]; then echo "ok: countdown matches the clock"; else fail "countdown $shown s, clock says $expected s"; fi
+
+sleep 2.2
+later=$(icon_name)
+if [ "$later" != "$title" ]; then echo "ok: the countdown ticks"; else fail "the countdown did not change in 2 s"; fi
+
+check_eq "designed size and position" "183 108 235 58" "$(geometry)"
+xdotool windowmove "$window" 300 200
+sleep 0.3
+stop_app
+
+check_eq "hive file mode" "600" "$(stat -c %a "$hive")"
+grep -q '^\[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane\]' "$hive" && echo "ok: placement key" || fail "no placement key in $(cat "$hive")"
+grep -q '^"NormPos"="300,200,535,258"' "$hive" && echo "ok: NormPos written" || fail "NormPos not written: $(cat "$hive")"
+grep -q '^"NormPos(1280x800)"="300,200,535,258"' "$hive" && echo "ok: NormPos under the screen size" || fail "sized NormPos not written"
+grep -q '^"Visible"="0"' "$hive" && echo "ok: Visible 0" || fail "Visible not written"
+
+start_app
+check_eq "placement restored" "300 200 235 58" "$(geometry)"
+stop_app
+
+# A placement from a screen of another resolution is not taken back.
+sed -i 's/^"PixelsPerInch"=.*/"PixelsPerInch"="120"/' "$hive"
+start_app
+check_eq "other resolution ignored" "183 108 235 58" "$(geometry)"
+stop_app
+
+finish

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace tempovane {
+
+// A single-line field that reports clicks and double-clicks, for a link
+// shown as a line of text.
+class LinkField : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool m_inDoubleClick = false;
+};
+
+} // namespace tempovane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/auto_size_label.h"
+
+namespace tempovane {
+
+// A caption that reports mouse clicks, for link captions.
+class LinkLabel : public AutoSizeLabel {
+    Q_OBJECT
+public:
+    using AutoSizeLabel::AutoSizeLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool m_inDoubleClick = false;
+};
+
+} // namespace tempovane

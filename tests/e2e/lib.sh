@@ -1,0 +1,75 @@
+# Shared by the end-to-end tests: a virtual X display, a private settings
+# folder, and small readers of what the desktop sees.
+set -euo pipefail
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+check_eq() { # what expected actual
+  if [ "$2" == "$3" ]; then echo "ok: $1"; else fail "$1: expected '$2', got '$3'"; fi
+}
+check_match() { # what regex actual
+  if [[ "$3" =~ $2 ]]; then echo "ok: $1"; else fail "$1: '$3' does not match '$2'"; fi
+}
+
+work=$(mktemp -d)
+app_pid=""
+xvfb_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_display() {
+  exec 9<> "$work/displayfd"
+  Xvfb -displayfd 9 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  local number=""
+  for _ in $(seq 100); do
+    number=$(head -n1 "$work/displayfd" 2>/dev/null || true)
+    [ -n "$number" ] && break
+    sleep 0.1
+  done
+  [ -n "$number" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+  export DISPLAY=":$number"
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
+}
+
+export XDG_CONFIG_HOME="$work/config"
+hive="$XDG_CONFIG_HOME/tempovane/registry.reg"
+
+# Starts the program and waits for its main window; sets $window.
+start_app() {
+  "$program" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --classname '^tempovane$' 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && [ "$(icon_name)" != "" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "no window appeared" >&2; cat "$work/app.log" >&2; exit 1; }
+}
+
+# Asks the program to close the way a session does, and waits for it to end.
+stop_app() {
+  kill -TERM "$app_pid"
+  wait "$app_pid" || true
+  app_pid=""
+}
+
+property() { # name
+  xprop -id "$window" "$1" 2>/dev/null | sed -n 's/^[^=]*= "\(.*\)"$/\1/p'
+}
+window_name() { property _NET_WM_NAME; }
+icon_name() { property _NET_WM_ICON_NAME; }
+geometry() { # "left top width height" of the window on the screen
+  xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /^  Width/ {w=$NF} /^  Height/ {h=$NF} END {print x, y, w, h}'
+}
+
+finish() {
+  if [ "$failures" -gt 0 ]; then echo "$failures check(s) failed"; exit 1; fi
+  echo "all checks passed"
+}

@@ -1,0 +1,192 @@
+#include "ui/configure_dialog.h"
+
+#include "core/color_text.h"
+#include "core/date_text.h"
+#include "core/settings_store.h"
+#include "platform/screen_centre.h"
+#include "ui/countdown_window.h"
+#include "ui/display_layout_apply.h"
+#include "ui/error_display.h"
+#include "ui/info_window.h"
+#include "ui/shell_open.h"
+#include "ui_configure_dialog.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace tempovane {
+namespace {
+
+const QString WebAddress = QStringLiteral(TEMPOVANE_WEB_ADDRESS);
+const QString MailAddress = QStringLiteral(TEMPOVANE_MAIL_ADDRESS);
+const QString SecondWebAddress = QStringLiteral(TEMPOVANE_SECOND_WEB_ADDRESS);
+
+// The design font, which these desktops substitute; the font list offers it
+// by name so that Reset can select it and a stored name finds it again.
+const QString DesignFamily = QStringLiteral("MS Sans Serif");
+
+} // namespace
+
+TForm2::TForm2(TForm1& mainWindow, TForm3& infoWindow, Registry& registry, ErrorDisplay& errors)
+    : QDialog(&mainWindow)
+    , ui(std::make_unique<Ui::TForm2>())
+    , m_mainWindow(mainWindow)
+    , m_infoWindow(infoWindow)
+    , m_registry(registry)
+    , m_errors(errors)
+{
+    ui->setupUi(this);
+    ui->Label3->setText(ui->Label3->text().replace(QLatin1String("@TEMPOVANE_VERSION@"), QLatin1String(TEMPOVANE_VERSION)));
+    ui->Label4->setText(WebAddress);
+    ui->Label5->setText(QStringLiteral("E-Mail:  ") + MailAddress);
+    ui->Label6->setText(SecondWebAddress);
+    for (AutoSizeLabel* caption : {ui->Label1, ui->Label2, ui->Label7, ui->Label8, ui->Label9, ui->Label10})
+        caption->fitToText();
+    ui->fontcombobox1->addFamily(DesignFamily);
+    ui->ColorComboBox1->setValue(clBtnFace);
+    wireHandlers();
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::wireHandlers()
+{
+    auto guarded = [this](void (TForm2::*handler)()) {
+        return [this, handler] { m_errors.guard([this, handler] { (this->*handler)(); }); };
+    };
+    connect(ui->ColorComboBox1, &ColorComboBox::picked, this, guarded(&TForm2::ColorComboBox1Click));
+    connect(ui->fontcombobox1, &FontComboBox::picked, this, guarded(&TForm2::fontcombobox1Click));
+    connect(ui->spfontsize, &SpinEdit::stepped, this, guarded(&TForm2::spfontsizeClick));
+    connect(ui->spfontsize, &SpinEdit::clicked, this, guarded(&TForm2::spfontsizeClick));
+    connect(ui->btnreset, &QPushButton::clicked, this, guarded(&TForm2::btnresetClick));
+    connect(ui->btnCloseCFG, &QPushButton::clicked, this, [this] {
+        // The dialog closes with OK even when storing the settings fails.
+        setResult(QDialog::Accepted);
+        m_errors.guard([this] { btnCloseCFGClick(); });
+        done(QDialog::Accepted);
+    });
+    connect(ui->btnInfo, &QPushButton::clicked, this, guarded(&TForm2::btnInfoClick));
+    connect(ui->SecretPanel1, &SecretPanel::clicked, this, guarded(&TForm2::btnInfoClick));
+    connect(ui->SecretPanel1, &SecretPanel::doubleClicked, this, guarded(&TForm2::btnInfoClick));
+    connect(ui->Label4, &LinkLabel::clicked, this, guarded(&TForm2::Label4Click));
+    connect(ui->Label5, &LinkLabel::clicked, this, guarded(&TForm2::Label5Click));
+    connect(ui->Label6, &LinkLabel::clicked, this, guarded(&TForm2::Label6Click));
+}
+
+FontComboBox& TForm2::fontList()
+{
+    return *ui->fontcombobox1;
+}
+
+SpinEdit& TForm2::sizeField()
+{
+    return *ui->spfontsize;
+}
+
+void TForm2::FormActivate()
+{
+    const TDateTime target = m_mainWindow.FTarget;
+    if (target == 0.0)
+        return;
+    ui->Edit1->setText(m_mainWindow.caption());
+    ui->DateEdit1->setDate(dateOf(target));
+    const TimeOfDay time = timeOf(target);
+    ui->spHour->setValue(time.hour);
+    ui->spMin->setValue(time.minute);
+    ui->spSec->setValue(time.second);
+}
+
+void TForm2::ColorComboBox1Click()
+{
+    m_mainWindow.setColor(ui->ColorComboBox1->value());
+}
+
+void TForm2::fontcombobox1Click()
+{
+    applyDisplayFamily(m_mainWindow, ui->fontcombobox1->text());
+    spfontsizeClick();
+}
+
+void TForm2::spfontsizeClick()
+{
+    applyDisplaySize(m_mainWindow, ui->spfontsize->value());
+}
+
+void TForm2::btnresetClick()
+{
+    ui->spfontsize->setValue(12);
+    spfontsizeClick();
+    m_mainWindow.setColor(clBtnFace);
+    ui->ColorComboBox1->setValue(clBtnFace);
+    ui->fontcombobox1->setText(font().family());
+    fontcombobox1Click();
+}
+
+void TForm2::btnCloseCFGClick()
+{
+    const QDate date = ui->DateEdit1->date();
+    const TDateTime day = date.isValid() ? toDateTime(date, QTime(0, 0)) : 0.0;
+    const long double time = ui->spHour->value() * (1.0L / 24) + ui->spMin->value() * (1.0L / 1440)
+        + ui->spSec->value() * (1.0L / 86400);
+    const TDateTime t = day + double(time);
+    m_mainWindow.FTarget = t;
+
+    {
+        SettingsStore store(m_registry, m_mainWindow.FKeyPath);
+        const QString section = QStringLiteral("data");
+        store.SaveText(section, QStringLiteral("date"), DateToText(t, QLocale()));
+        store.SaveText(section, QStringLiteral("title"), ui->Edit1->text());
+        store.SaveText(section, QStringLiteral("font"), ui->fontcombobox1->text());
+        store.SaveNumber(section, QStringLiteral("fontsize"), ui->spfontsize->value());
+        store.SaveText(section, QStringLiteral("formcolor"), ColorToText(m_mainWindow.color()));
+    }
+    m_mainWindow.setCaption(ui->Edit1->text());
+}
+
+void TForm2::btnInfoClick()
+{
+    m_infoWindow.exec();
+}
+
+void TForm2::Label4Click()
+{
+    OpenAddress(WebAddress);
+}
+
+void TForm2::Label5Click()
+{
+    OpenAddress(QStringLiteral("mailto:") + MailAddress);
+}
+
+void TForm2::Label6Click()
+{
+    OpenAddress(SecondWebAddress);
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    centreOnScreen(*this);
+    QWidget* focus = m_lastFocus ? m_lastFocus.data() : ui->btnCloseCFG;
+    focus->setFocus(Qt::OtherFocusReason);
+    // Runs once the dialog is up, whether or not a window manager hands it the focus.
+    QTimer::singleShot(0, this, [this] { m_errors.guard([this] { FormActivate(); }); });
+}
+
+void TForm2::hideEvent(QHideEvent* event)
+{
+    m_lastFocus = focusWidget();
+    QDialog::hideEvent(event);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    // No button is the cancel button: Escape leaves the dialog open.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace tempovane

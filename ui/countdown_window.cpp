@@ -1,0 +1,201 @@
+#include "ui/countdown_window.h"
+
+#include "core/app_error.h"
+#include "core/countdown.h"
+#include "core/tick_phase.h"
+#include "platform/clock.h"
+#include "platform/font_height_field.h"
+#include "platform/system_colors.h"
+#include "platform/topmost_band.h"
+#include "ui/application_title.h"
+#include "ui/configure_dialog.h"
+#include "ui/error_display.h"
+#include "ui_countdown_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+namespace tempovane {
+namespace {
+// Where the window opens when no placement of it was saved.
+constexpr QPoint DesignedPosition(183, 108);
+} // namespace
+
+TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::TForm1>())
+    , m_services(services)
+    , FormPlacement1(*this, services.registry, QStringLiteral("Software\\Brackenlume"), QStringLiteral("Tempovane"))
+{
+    ui->setupUi(this);
+    move(DesignedPosition);
+    // Until the first tick each field shows one space (a .ui file cannot hold
+    // a text of white space alone).
+    for (FontHeightField* field : displayControls().fields)
+        field->setText(QStringLiteral(" "));
+    setFixedSize(size());
+    setWindowIcon(QIcon(QStringLiteral(":/tempovane.png")));
+    m_caption = windowTitle();
+    wireHandlers();
+    FormCreate();
+    Timer1.setSingleShot(true);
+    Timer1.setTimerType(Qt::PreciseTimer);
+    scheduleNextTick();
+}
+
+TForm1::~TForm1()
+{
+    try {
+        FormPlacement1.saveIfNotSaved();
+    } catch (const std::exception&) {
+        // The program is ending: nowhere is left to show the failure.
+    }
+}
+
+void TForm1::wireHandlers()
+{
+    auto guarded = [this](void (TForm1::*handler)()) {
+        return [this, handler] { m_services.errors.guard([this, handler] { (this->*handler)(); }); };
+    };
+    connect(&Timer1, &QTimer::timeout, this, &TForm1::timerExpired);
+    connect(ui->Button1, &QPushButton::clicked, this, guarded(&TForm1::Button1Click));
+    connect(ui->Button2, &QPushButton::clicked, this, guarded(&TForm1::Button2Click));
+    connect(ui->Button3, &QPushButton::clicked, this, guarded(&TForm1::Button3Click));
+    connect(&m_services.title, &ApplicationTitle::changed, this, &TForm1::showWindowTexts);
+}
+
+void TForm1::FormCreate()
+{
+    FKeyPath = QStringLiteral("Software\\Brackenlume\\Tempovane");
+}
+
+void TForm1::FormActivate()
+{
+    FTarget = FixedTarget;
+    Timer1Timer();
+}
+
+void TForm1::Timer1Timer()
+{
+    const CountdownReading reading = ComputeReading(FTarget, toDateTime(m_services.clock.now()));
+    const auto texts = DisplayTexts(reading);
+    const DisplayControls controls = displayControls();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        controls.fields[i]->setText(texts[i]);
+    if (reading.isSet)
+        m_services.title.setText(FormatTaskbarTitle(reading));
+}
+
+void TForm1::Button1Click()
+{
+    if (m_configureDialog)
+        m_configureDialog->exec();
+}
+
+void TForm1::Button2Click()
+{
+    setTopmost(*this, true);
+    ui->Button2->setEnabled(false);
+    ui->Button3->setEnabled(true);
+}
+
+void TForm1::Button3Click()
+{
+    setTopmost(*this, false);
+    ui->Button2->setEnabled(true);
+    ui->Button3->setEnabled(false);
+}
+
+void TForm1::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    showWindowTexts();
+}
+
+void TForm1::setColor(TColor color)
+{
+    m_color = color;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, toQColor(color, QApplication::palette(this)));
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void TForm1::setOuterSize(const QSize& outer)
+{
+    const QSize frame = frameGeometry().size() - geometry().size();
+    setFixedSize((outer - frame).expandedTo(QSize(1, 1)));
+}
+
+DisplayControls TForm1::displayControls() const
+{
+    return {{ui->Label2, ui->Label3, ui->Label4, ui->Label5},
+            {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4},
+            {ui->Button1, ui->Button2, ui->Button3}};
+}
+
+void TForm1::timerExpired()
+{
+    m_services.errors.guard([this] { Timer1Timer(); });
+    scheduleNextTick();
+}
+
+void TForm1::scheduleNextTick()
+{
+    Timer1.start(msUntilNextTick(m_services.clock.now().time().msec()));
+}
+
+// Taskbars show the window's icon name, or its title while it is minimised:
+// both carry the countdown then, and the title bar shows the caption otherwise.
+void TForm1::showWindowTexts()
+{
+    const QString& applicationTitle = m_services.title.text();
+    setWindowIconText(applicationTitle);
+    setWindowTitle(isMinimized() ? applicationTitle : m_caption);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    showWindowTexts();
+    // The placement is taken back before the window appears; its failure is
+    // shown once the window is up, and the activation follows. Activation runs
+    // from here rather than on focus, which a bare X server never hands out.
+    bool startMinimised = false;
+    QString restoreError;
+    try {
+        startMinimised = FormPlacement1.restore();
+    } catch (const AppError& error) {
+        restoreError = error.message();
+    }
+    QTimer::singleShot(0, this, [this, startMinimised, restoreError] { startUp(startMinimised, restoreError); });
+}
+
+void TForm1::startUp(bool startMinimised, const QString& restoreError)
+{
+    if (startMinimised)
+        showMinimized();
+    if (!restoreError.isEmpty())
+        m_services.errors.show(restoreError);
+    m_services.errors.guard([this] { FormActivate(); });
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        m_services.errors.guard([this] { FormPlacement1.save(); });
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        showWindowTexts();
+}
+
+} // namespace tempovane

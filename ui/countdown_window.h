@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/color.h"
+#include "core/date_time.h"
+#include "platform/window_placement.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QPushButton;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace tempovane {
+
+class ApplicationTitle;
+class AutoSizeLabel;
+class Clock;
+class ErrorDisplay;
+class FontHeightField;
+class Registry;
+class TForm2;
+
+// What the main window works with, owned by the program's start-up.
+struct MainWindowServices {
+    Registry& registry;
+    const Clock& clock;
+    ApplicationTitle& title;
+    ErrorDisplay& errors;
+};
+
+// The controls the display layout arranges, in display order.
+struct DisplayControls {
+    std::array<AutoSizeLabel*, 4> captions;
+    std::array<FontHeightField*, 4> fields;
+    std::array<QPushButton*, 3> buttons;
+};
+
+// The main window: the countdown in four fields, ticking once a second,
+// with the countdown also published as the application title.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(const MainWindowServices& services, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The Configure dialog that "?" opens.
+    void setConfigureDialog(TForm2* dialog) { m_configureDialog = dialog; }
+
+    TDateTime FTarget = 0.0;
+    QString FKeyPath;
+
+    void FormCreate();
+    void FormActivate();
+    void Timer1Timer();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+    // The window's own title, shown in its title bar while it is not minimised.
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+
+    TColor color() const { return m_color; }
+    void setColor(TColor color);
+
+    // Sizes the window so that its outer frame, title bar included, has this
+    // size; the client area is what the window manager's frame leaves.
+    void setOuterSize(const QSize& outer);
+
+    DisplayControls displayControls() const;
+    // What each expiry of the timer does: the tick, then the next one due.
+    void timerExpired();
+    const QTimer& timer() const { return Timer1; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void wireHandlers();
+    void scheduleNextTick();
+    void startUp(bool startMinimised, const QString& restoreError);
+    void showWindowTexts();
+
+    std::unique_ptr<Ui::TForm1> ui;
+    MainWindowServices m_services;
+    QTimer Timer1;
+    FormPlacement FormPlacement1;
+    QString m_caption;
+    TColor m_color = clBtnFace;
+    TForm2* m_configureDialog = nullptr;
+    bool m_shown = false;
+};
+
+} // namespace tempovane

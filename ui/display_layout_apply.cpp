@@ -1,0 +1,72 @@
+#include "ui/display_layout_apply.h"
+
+#include "core/display_layout.h"
+#include "platform/auto_size_label.h"
+#include "platform/font_height_field.h"
+#include "ui/countdown_window.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tempovane {
+namespace {
+
+// Sizes are in points; the window works in pixels, rounded as the size was
+// given: -(size x pixels per inch / 72) to the nearest pixel.
+void setPointSize(QWidget& widget, int points)
+{
+    QFont font = widget.font();
+    const long pixels = std::lround(double(points) * widget.logicalDpiY() / 72.0);
+    font.setPixelSize(int(std::clamp<long>(pixels, 1, kMaxLayoutExtent)));
+    widget.setFont(font);
+}
+
+} // namespace
+
+void applyDisplaySize(TForm1& window, int S)
+{
+    const DisplayControls controls = window.displayControls();
+    const FieldColumns columns = fieldColumns(S, controls.fields[0]->x());
+
+    DisplayMeasurements measured;
+    measured.edit1Left = controls.fields[0]->x();
+    for (std::size_t i = 0; i < 4; ++i) {
+        setPointSize(*controls.captions[i], S);
+        setPointSize(*controls.fields[i], columns.E);
+        measured.captionSizes[i] = controls.captions[i]->size();
+        measured.captionTops[i] = controls.captions[i]->y();
+        measured.fieldHeights[i] = controls.fields[i]->height();
+    }
+    for (std::size_t i = 0; i < 3; ++i)
+        measured.buttonWidths[i] = controls.buttons[i]->width();
+
+    const DisplayGeometry geometry = layOut(S, measured);
+    for (std::size_t i = 0; i < 4; ++i) {
+        controls.captions[i]->setGeometry(geometry.captions[i]);
+        controls.fields[i]->setGeometry(geometry.fields[i]);
+    }
+    for (std::size_t i = 0; i < 3; ++i)
+        controls.buttons[i]->move(geometry.buttonLefts[i], controls.buttons[i]->y());
+    window.setOuterSize(geometry.outer);
+}
+
+void applyDisplayFamily(TForm1& window, const QString& family)
+{
+    if (family.isEmpty())
+        return;
+    const DisplayControls controls = window.displayControls();
+    for (QWidget* caption : controls.captions) {
+        QFont font = caption->font();
+        font.setFamily(family);
+        caption->setFont(font);
+    }
+    for (QWidget* field : controls.fields) {
+        QFont font = field->font();
+        font.setFamily(family);
+        field->setFont(font);
+    }
+}
+
+} // namespace tempovane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+namespace tempovane {
+
+class ApplicationTitle;
+
+// Where every failure of a handler or sequence ends: a message box with the
+// stop icon and one OK button, captioned with the application title, that
+// disables the program's windows while it is up (the timer goes on).
+class ErrorDisplay {
+public:
+    explicit ErrorDisplay(const ApplicationTitle& title);
+    virtual ~ErrorDisplay() = default;
+
+    // A full stop is added unless the last character already sorts at or below '.'.
+    static QString withFullStop(const QString& message);
+
+    virtual void show(const QString& message);
+
+    // Runs a handler; a failure ends it and is shown here.
+    void guard(const std::function<void()>& handler);
+
+private:
+    const ApplicationTitle& m_title;
+};
+
+} // namespace tempovane
