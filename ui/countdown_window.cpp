@@ -10,6 +10,7 @@
 #include "ui/application_title.h"
 #include "ui/configure_dialog.h"
 #include "ui/error_display.h"
+#include "ui/settings_load.h"
 #include "ui_countdown_window.h"
 
 #include <QApplication>
@@ -72,8 +73,14 @@ void TForm1::FormCreate()
 
 void TForm1::FormActivate()
 {
+    if (m_configureDialog)
+        loadDisplaySettings(*this, *m_configureDialog, m_services.registry);
     FTarget = FixedTarget;
     Timer1Timer();
+    if (m_configureDialog) {
+        m_configureDialog->spfontsizeClick();
+        m_configureDialog->fontcombobox1Click();
+    }
 }
 
 void TForm1::Timer1Timer()

@@ -21,25 +21,27 @@ sleep 2.2
 later=$(icon_name)
 if [ "$later" != "$title" ]; then echo "ok: the countdown ticks"; else fail "the countdown did not change in 2 s"; fi
 
-check_eq "designed size and position" "183 108 235 58" "$(geometry)"
+read -r left top width height <<<"$(geometry)"
+check_eq "designed position, laid out for size 12" "183 108 223" "$left $top $width"
 xdotool windowmove "$window" 300 200
 sleep 0.3
 stop_app
 
 check_eq "hive file mode" "600" "$(stat -c %a "$hive")"
 grep -q '^\[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane\]' "$hive" && echo "ok: placement key" || fail "no placement key in $(cat "$hive")"
-grep -q '^"NormPos"="300,200,535,258"' "$hive" && echo "ok: NormPos written" || fail "NormPos not written: $(cat "$hive")"
-grep -q '^"NormPos(1280x800)"="300,200,535,258"' "$hive" && echo "ok: NormPos under the screen size" || fail "sized NormPos not written"
+norm="300,200,523,$((200 + height))"
+grep -q "^\"NormPos\"=\"$norm\"" "$hive" && echo "ok: NormPos written" || fail "NormPos $norm not written: $(cat "$hive")"
+grep -q "^\"NormPos(1280x800)\"=\"$norm\"" "$hive" && echo "ok: NormPos under the screen size" || fail "sized NormPos not written"
 grep -q '^"Visible"="0"' "$hive" && echo "ok: Visible 0" || fail "Visible not written"
 
 start_app
-check_eq "placement restored" "300 200 235 58" "$(geometry)"
+check_eq "placement restored" "300 200 223 $height" "$(geometry)"
 stop_app
 
 # A placement from a screen of another resolution is not taken back.
 sed -i 's/^"PixelsPerInch"=.*/"PixelsPerInch"="120"/' "$hive"
 start_app
-check_eq "other resolution ignored" "183 108 235 58" "$(geometry)"
+check_eq "other resolution ignored" "183 108 223 $height" "$(geometry)"
 stop_app
 
 finish

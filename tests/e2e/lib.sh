@@ -39,18 +39,23 @@ start_display() {
 export XDG_CONFIG_HOME="$work/config"
 hive="$XDG_CONFIG_HOME/tempovane/registry.reg"
 
-# Starts the program and waits for its main window; sets $window.
+# Starts the program and waits for its main window (sets $window) and for
+# the first countdown, unless told to wait for the window alone.
 start_app() {
   "$program" >"$work/app.log" 2>&1 &
   app_pid=$!
   window=""
   for _ in $(seq 100); do
-    window=$(xdotool search --classname '^tempovane$' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && [ "$(icon_name)" != "" ] && break
+    window=$(xdotool search --onlyvisible --classname '^tempovane$' 2>/dev/null | sort -n | head -n1 || true)
+    if [ -n "$window" ]; then
+      [ "${1:-}" == "window" ] && break
+      [[ "$(icon_name)" =~ Days ]] && break
+    fi
     sleep 0.1
   done
   [ -n "$window" ] || { echo "no window appeared" >&2; cat "$work/app.log" >&2; exit 1; }
 }
+start_app_waiting_for_window() { start_app window; sleep 0.5; }
 
 # Asks the program to close the way a session does, and waits for it to end.
 stop_app() {
@@ -72,4 +77,39 @@ geometry() { # "left top width height" of the window on the screen
 finish() {
   if [ "$failures" -gt 0 ]; then echo "$failures check(s) failed"; exit 1; fi
   echo "all checks passed"
+}
+
+# Writes a hive whose settings section holds the given value lines.
+write_settings() { # line...
+  mkdir -p "$(dirname "$hive")"
+  {
+    printf 'Windows Registry Editor Version 5.00\n\n'
+    printf '[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane\\data]\n'
+    printf '%s\n' "$@"
+  } >"$hive"
+}
+
+outer_width() { geometry | cut -d' ' -f3; }
+
+# Windows of the program on the screen besides the main window (error boxes, dialogs).
+other_windows() {
+  xdotool search --onlyvisible --classname '^tempovane$' 2>/dev/null | grep -vx "$window" || true
+}
+wait_for_other_window() {
+  for _ in $(seq 50); do
+    [ -n "$(other_windows)" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The colour of one pixel of the window, as rrggbb.
+pixel() { # x y
+  xwd -silent -id "$window" | convert xwd:- -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -n1
+}
+
+kill_app() {
+  kill -KILL "$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
 }

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# "?" then OK on the real program: the dialog stores every setting.
+program=$1
+source "$(dirname "$0")/lib.sh"
+start_display
+
+start_app
+read -r _ _ width _ <<<"$(geometry)"
+# "?" is the top button of the column at the right edge: outer width - 19 - 5.
+xdotool mousemove --window "$window" $((width - 24 + 9)) 9 click 1
+dialog=""
+for _ in $(seq 50); do
+  dialog=$(xdotool search --onlyvisible --name '^Configure$' 2>/dev/null | head -n1 || true)
+  [ -n "$dialog" ] && break
+  sleep 0.1
+done
+[ -n "$dialog" ] && echo "ok: the Configure dialog opened" || fail "no Configure dialog"
+
+sleep 1.2
+check_match "the main window keeps counting meanwhile" '^-?[0-9]+ Days' "$(icon_name)"
+
+# OK sits at 123, 320 (75 x 25) in the dialog.
+xdotool mousemove --window "$dialog" 160 332 click 1
+sleep 0.5
+check_eq "dialog closed" "" "$(xdotool search --onlyvisible --name '^Configure$' 2>/dev/null || true)"
+
+for line in '"date"="36526"' '"title"="Tempovane"' '"font"=""' '"fontsize"="12"' '"formcolor"="clBtnFace"'; do
+  grep -qxF "$line" "$hive" && echo "ok: stored $line" || fail "$line not stored: $(cat "$hive")"
+done
+grep -q '^\[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane\\data\]' "$hive" && echo "ok: data section" || fail "no data section"
+stop_app
+
+finish
