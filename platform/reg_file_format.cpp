@@ -434,6 +434,9 @@ std::vector<const HiveKey*> HiveData::keys() const
 
 std::variant<HiveData, RegFileError> parseRegFile(const QByteArray& text)
 {
+    // A file emptied by hand holds nothing to keep: it reads as an empty hive.
+    if (text.trimmed().isEmpty())
+        return HiveData();
     const QByteArray body = text.startsWith("\xEF\xBB\xBF") ? text.mid(3) : text;
     QStringList lines;
     const QList<QByteArray> rawLines = body.split('\n');

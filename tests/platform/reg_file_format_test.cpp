@@ -245,6 +245,16 @@ TEST(RegFileFormat, ContinuedBinaryReadsTheSameAsOneLine)
     EXPECT_EQ(*parsed(continued).findValue("k", "v"), *parsed(oneLine).findValue("k", "v"));
 }
 
+TEST(RegFileFormat, AFileWithNothingInItIsAnEmptyHive)
+{
+    for (const QByteArray& file : {QByteArray(), QByteArray("\n"), QByteArray(" \r\n\n")}) {
+        const auto result = parseRegFile(file);
+        const auto* hive = std::get_if<HiveData>(&result);
+        ASSERT_NE(hive, nullptr);
+        EXPECT_FALSE(hive->hasKey("Software"));
+    }
+}
+
 struct BadFileCase {
     const char* label;
     QByteArray file;
@@ -266,8 +276,7 @@ const QByteArray Key = "[HKEY_CURRENT_USER\\k]\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RegFileDamage,
-    ::testing::Values(BadFileCase{"empty_file", "", 1},
-                      BadFileCase{"older_header", "REGEDIT4\n\n" + Key, 1},
+    ::testing::Values(BadFileCase{"older_header", "REGEDIT4\n\n" + Key, 1},
                       BadFileCase{"value_before_any_key", header() + "\"v\"=\"x\"\n", 3},
                       BadFileCase{"unfinished_name", header() + Key + "\"v=x\n", 4},
                       BadFileCase{"unknown_escape", header() + Key + "\"v\"=\"a\\n\"\n", 4},
