@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libxcb1-dev
   libgtest-dev
   fontconfig fonts-dejavu-core
-  xvfb xauth x11-utils x11-apps xdotool imagemagick
+  xvfb xauth x11-utils x11-apps xdotool imagemagick openbox
 )
 
 missing=()

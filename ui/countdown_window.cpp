@@ -131,8 +131,26 @@ void TForm1::setColor(TColor color)
 
 void TForm1::setOuterSize(const QSize& outer)
 {
+    m_outerSize = outer;
+    fitToOuterSize();
+}
+
+void TForm1::fitToOuterSize()
+{
+    if (!m_outerSize.isValid())
+        return;
     const QSize frame = frameGeometry().size() - geometry().size();
-    setFixedSize((outer - frame).expandedTo(QSize(1, 1)));
+    const QSize client = (m_outerSize - frame).expandedTo(QSize(1, 1));
+    if (client != size())
+        setFixedSize(client);
+}
+
+// The window manager's frame becomes known only after the window is mapped,
+// which reaches the window as a move; the client area is fitted to it then.
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    fitToOuterSize();
 }
 
 DisplayControls TForm1::displayControls() const

@@ -81,12 +81,14 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void wireHandlers();
     void scheduleNextTick();
     void startUp(bool startMinimised, const QString& restoreError);
     void showWindowTexts();
+    void fitToOuterSize();
 
     std::unique_ptr<Ui::TForm1> ui;
     MainWindowServices m_services;
@@ -94,6 +96,7 @@ private:
     FormPlacement FormPlacement1;
     QString m_caption;
     TColor m_color = clBtnFace;
+    QSize m_outerSize;
     TForm2* m_configureDialog = nullptr;
     bool m_shown = false;
 };

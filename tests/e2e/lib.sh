@@ -16,6 +16,7 @@ app_pid=""
 xvfb_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -113,3 +114,22 @@ kill_app() {
   wait "$app_pid" 2>/dev/null || true
   app_pid=""
 }
+
+# A window manager on the display, for what only a window manager does:
+# frames, stacking bands, minimising.
+wm_pid=""
+start_window_manager() {
+  openbox --sm-disable >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  echo "the window manager did not start" >&2
+  exit 1
+}
+stop_window_manager() {
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  wm_pid=""
+}
+net_wm_state() { xprop -id "$window" _NET_WM_STATE 2>/dev/null; }
