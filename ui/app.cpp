@@ -40,7 +40,9 @@ int runApplication(int argc, char** argv)
     TForm2 form2(form1, form3, hive, errors);
     form1.setConfigureDialog(&form2);
     TerminationRequest termination;
-    QObject::connect(&termination, &TerminationRequest::requested, &form1, &QWidget::close);
+    // Closing every window ends any dialog's loop, and the main window's close
+    // saves its placement as usual.
+    QObject::connect(&termination, &TerminationRequest::requested, &application, &QApplication::closeAllWindows);
     form1.show();
     return application.exec();
 }

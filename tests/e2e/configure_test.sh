@@ -30,4 +30,15 @@ done
 grep -q '^\[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane\\data\]' "$hive" && echo "ok: data section" || fail "no data section"
 stop_app
 
+# A session ending while the dialog is open still closes the program, which
+# saves its placement on the way.
+rm -f "$hive"
+start_app
+xdotool mousemove --window "$window" $((width - 24 + 9)) 9 click 1
+sleep 1
+kill -TERM "$app_pid"
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app_pid" 2>/dev/null; then fail "still running 5 s after SIGTERM"; kill_app; else echo "ok: ended on SIGTERM"; app_pid=""; fi
+grep -q '^"NormPos"=' "$hive" && echo "ok: placement saved" || fail "placement not saved"
+
 finish
