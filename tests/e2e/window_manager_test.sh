@@ -35,6 +35,27 @@ sleep 1.1
 xdotool windowactivate "$window" 2>/dev/null || xdotool windowmap "$window"
 sleep 0.8
 check_eq "restored, the title bar shows the caption again" "Tempovane" "$(window_name)"
+
+# Typing 30 into the size field and pressing OK: the field gives up the focus
+# to OK and clamps to 22 first, so 22 is stored; typing alone lays nothing out.
+xdotool mousemove --window "$window" "$button_x" 9 click 1   # "?"
+dialog=""
+for _ in $(seq 50); do
+  dialog=$(xdotool search --onlyvisible --name '^Configure$' 2>/dev/null | head -n1 || true)
+  [ -n "$dialog" ] && break
+  sleep 0.1
+done
+[ -n "$dialog" ] || fail "no Configure dialog"
+sleep 0.5
+xdotool mousemove --window "$dialog" 234 298 click 1   # the size field's text
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 50 30
+sleep 0.3
+check_eq "typing does not lay the window out" "$before" "$(geometry)"
+xdotool mousemove --window "$dialog" 160 332 click 1   # OK
+sleep 0.5
+grep -qxF '"fontsize"="22"' "$hive" && echo "ok: 22 stored" || fail "fontsize 22 not stored: $(grep fontsize "$hive")"
+check_eq "OK keeps the layout as it was" "$before" "$(geometry)"
 stop_app
 
 finish
