@@ -1,0 +1,142 @@
+# shellcheck shell=bash
+# Helpers for bench/run.sh: tools, a private X display, event watchers with
+# timestamps, and readers of /proc.
+
+# Timestamps come from $EPOCHREALTIME, whose decimal mark follows the locale.
+export LC_ALL=C
+
+die() { echo "bench: $*" >&2; exit 1; }
+
+# Installs the Debian packages behind any missing command ("command:package" pairs).
+ensure_tools() {
+  local pair missing=()
+  for pair in "$@"; do
+    command -v "${pair%%:*}" >/dev/null 2>&1 || missing+=("${pair#*:}")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
+  [ "$(id -u)" -eq 0 ] || die "missing packages: ${missing[*]} (run as root to install them)"
+  echo "Installing: ${missing[*]}" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q >&2 || die "apt-get update failed"
+  apt-get install -y -q --no-install-recommends "${missing[@]}" >&2 || die "could not install ${missing[*]}"
+}
+
+# Starts Xvfb on a free display it picks itself; sets DISPLAY and xvfb_pid.
+start_display() { # work_dir
+  local work=$1 number=""
+  exec 9<>"$work/displayfd"
+  Xvfb -displayfd 9 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  # shellcheck disable=SC2034  # the caller's cleanup ends it
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    number=$(head -n1 "$work/displayfd" 2>/dev/null || true)
+    [ -n "$number" ] && break
+    sleep 0.1
+  done
+  [ -n "$number" ] || { cat "$work/xvfb.log" >&2; die "Xvfb did not start"; }
+  exec 9>&-
+  export DISPLAY=":$number"
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
+}
+
+# Prefixes every input line with the moment it arrived.
+stamp() {
+  local line
+  while IFS= read -r line; do printf '%s %s\n' "$EPOCHREALTIME" "$line"; done
+}
+
+# Reads `xev -root -event substructure` and appends "<time> map <window>" to
+# $1 for every top-level window mapped.
+#
+# With a spy file, it also watches the program's _NET_WM_ICON_NAME from the
+# moment its main window exists, so the first countdown is caught as it is
+# published. xprop needs longer to start than the program needs from creating
+# that window to publishing, so the program (its pid in $3) is stopped while
+# xprop attaches: "<stopped> <resumed>" goes to <spy>.hold, xprop's timestamped
+# lines to <spy>, its pid to <spy>.pid. The main window is the first one the
+# program creates that is larger than Qt's tiny helper windows.
+watch_windows() { # map_file [spy_file pid_file]
+  local maps=$1 spy=${2:-} pid_file=${3:-} line window size mapped_at="" creating=""
+  while IFS= read -r line; do
+    case $line in
+      CreateNotify*) creating=1 ;;
+      MapNotify*) mapped_at=$EPOCHREALTIME ;;
+      *"parent 0x"*", window 0x"*)
+        [ -n "$creating" ] || continue
+        creating=""
+        [ -n "$spy" ] || continue
+        window=${line#*, window }
+        window=${window%%,*}
+        size=${line#*, width }
+        size=${size/, height /x}
+        if [ "${size%x*}" -le 3 ] || [ "${size#*x}" -le 3 ]; then continue; fi
+        hold_and_spy "$window" "$spy" "$pid_file"
+        spy=""
+        ;;
+      *"event 0x"*", window 0x"*)
+        [ -n "$mapped_at" ] || continue
+        window=${line#*, window }
+        window=${window%%,*}
+        echo "$mapped_at map $window" >>"$maps"
+        mapped_at=""
+        ;;
+    esac
+  done
+}
+
+hold_and_spy() { # window spy_file pid_file
+  local window=$1 spy=$2 pid="" stopped resumed
+  [ -s "$3" ] && pid=$(<"$3")
+  [ -n "$pid" ] && kill -STOP "$pid" 2>/dev/null
+  stopped=$EPOCHREALTIME
+  xprop -id "$window" -spy _NET_WM_ICON_NAME > >(stamp >"$spy") 2>/dev/null &
+  echo $! >"$spy.pid"
+  # xprop's first line is the value it found on attaching (or "not found").
+  for _ in $(seq 1000); do [ -s "$spy" ] && break; sleep 0.005; done
+  resumed=$EPOCHREALTIME
+  [ -n "$pid" ] && kill -CONT "$pid" 2>/dev/null
+  [ -n "$pid" ] && echo "$stopped $resumed" >"$spy.hold"
+  return 0
+}
+
+# Waits until a file has a line matching a pattern and prints that line.
+await_line() { # file extended_regex timeout_seconds
+  local file=$1 pattern=$2 deadline found
+  deadline=$(( ${EPOCHREALTIME%.*} + $3 ))
+  while [ "${EPOCHREALTIME%.*}" -lt "$deadline" ]; do
+    if [ -s "$file" ]; then
+      found=$(grep -E -m1 -- "$pattern" "$file" || true)
+      [ -n "$found" ] && { echo "$found"; return 0; }
+    fi
+    sleep 0.01
+  done
+  return 1
+}
+
+cpu_ticks() { # pid -> utime + stime in clock ticks
+  local stat fields
+  stat=$(cat "/proc/$1/stat") || return 1
+  # The command name in field 2 may hold spaces; the counters follow its ')'.
+  read -r -a fields <<<"${stat##*) }"
+  echo $(( fields[11] + fields[12] ))
+}
+
+peak_rss_kib() { # pid
+  awk '/^VmHWM:/ {print $2}' "/proc/$1/status"
+}
+
+median() { # numbers on stdin
+  sort -g | awk 'NF {v[++n] = $1} END {
+    if (n == 0) { print "n/a"; exit }
+    if (n % 2) print v[(n + 1) / 2]; else printf "%.1f\n", (v[n / 2] + v[n / 2 + 1]) / 2 }'
+}
+
+# Milliseconds the program ran from `start` to `moment`, leaving out the time
+# it was held stopped (from `stopped` to `resumed`; both 0 if never).
+active_ms() { # start moment [stopped resumed]
+  awk -v a="$1" -v t="$2" -v s="${3:-0}" -v r="${4:-0}" 'BEGIN {
+    held = 0
+    if (r > s && t > s) held = (t < r ? t : r) - s
+    printf "%.1f", (t - a - held) * 1000 }'
+}

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Takes the README pictures: the main window and the Configure dialog, each
+# with its title bar (drawn by openbox on a private Xvfb), written to
+# docs/main-window.png and docs/configure-dialog.png.
+#
+#   scripts/screenshots.sh [path/to/tempovane]     default: build/ui/tempovane
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-$repo/build/ui/tempovane}
+[ -x "$program" ] || { echo "no program at $program (build it with scripts/build.sh, or pass its path)" >&2; exit 1; }
+out="$repo/docs"
+
+needed=(Xvfb:xvfb xdotool:xdotool xprop:x11-utils xwininfo:x11-utils import:imagemagick openbox:openbox)
+missing=()
+for pair in "${needed[@]}"; do
+  command -v "${pair%%:*}" >/dev/null 2>&1 || missing+=("${pair#*:}")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
+  [ "$(id -u)" -eq 0 ] || { echo "missing packages: ${missing[*]} (run as root to install them)" >&2; exit 1; }
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Waits up to ten seconds for a command to succeed.
+await() {
+  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+
+exec 9<>"$work/displayfd"
+Xvfb -displayfd 9 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=("$!")
+display_ready() { [ -n "$(head -n1 "$work/displayfd" 2>/dev/null)" ]; }
+await display_ready || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+exec 9>&-
+DISPLAY=":$(head -n1 "$work/displayfd")"
+export DISPLAY
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
+export XDG_CONFIG_HOME="$work/config" LC_ALL=C.UTF-8
+mkdir -p "$XDG_CONFIG_HOME"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=("$!")
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+await wm_ready || { cat "$work/openbox.log" >&2; echo "openbox did not start" >&2; exit 1; }
+
+"$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+pids+=("$app_pid")
+
+window=""
+main_window() { window=$(xdotool search --onlyvisible --classname '^tempovane$' 2>/dev/null | head -n1); [ -n "$window" ]; }
+countdown_shown() {
+  [[ "$(xprop -id "$window" _NET_WM_ICON_NAME 2>/dev/null)" =~ \"-?[0-9]+\ Days\  ]]
+}
+await main_window || { cat "$work/app.log" >&2; echo "no main window appeared" >&2; exit 1; }
+await countdown_shown || { echo "no countdown was published" >&2; exit 1; }
+
+# Keeps the pointer off the windows so no button is drawn hovered.
+xdotool mousemove 1270 790
+sleep 0.8
+mkdir -p "$out"
+# -frame takes the window manager's frame, and so the title bar, as well.
+import -silent -frame -window "$window" "$out/main-window.png"
+
+# The "?" button sits in the right-hand column, 24 px in from the outer width
+# once the window has laid itself out.
+width=$(xwininfo -id "$window" | awk '/^  Width/ {print $NF}')
+xdotool mousemove --window "$window" $((width - 24 + 9)) 9 click 1
+dialog=""
+configure_shown() { dialog=$(xdotool search --onlyvisible --name '^Configure$' 2>/dev/null | head -n1); [ -n "$dialog" ]; }
+await configure_shown || { echo "the Configure dialog did not open" >&2; exit 1; }
+xdotool mousemove 1270 790
+sleep 0.8
+import -silent -frame -window "$dialog" "$out/configure-dialog.png"
+
+kill -TERM "$app_pid"
+wait "$app_pid" || true
+echo "wrote $out/main-window.png and $out/configure-dialog.png"
