@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins libxcb1-dev
   libgtest-dev
-  fontconfig fonts-dejavu-core
+  fontconfig fonts-dejavu-core fonts-liberation2
   xvfb xauth x11-utils x11-apps xdotool imagemagick openbox
 )
 

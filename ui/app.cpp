@@ -2,6 +2,7 @@
 
 #include "core/app_error.h"
 #include "platform/clock.h"
+#include "platform/design_font.h"
 #include "platform/hive_location.h"
 #include "platform/registry_hive.h"
 #include "platform/termination_request.h"
@@ -22,6 +23,7 @@ int runApplication(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tempovane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tempovane"));
+    preferFacesLikeTheDesignFont();
 
     ApplicationTitle title(QStringLiteral("Tempovane"));
     ErrorDisplay errors(title);

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tempovane {
+
+// The windows are designed in "MS Sans Serif", which Linux desktops do not
+// have. Asking for it by name is kept (the font list offers that name, and it
+// is what gets stored); this makes the stand-in face one of similar width,
+// so captions and buttons fit as designed, before the desktop's own choice.
+void preferFacesLikeTheDesignFont();
+
+} // namespace tempovane
