@@ -40,7 +40,11 @@ TForm2::TForm2(TForm1& mainWindow, TForm3& infoWindow, Registry& registry, Error
     ui->Label4->setText(WebAddress);
     ui->Label5->setText(QStringLiteral("E-Mail:  ") + MailAddress);
     ui->Label6->setText(SecondWebAddress);
-    for (AutoSizeLabel* caption : {ui->Label1, ui->Label2, ui->Label7, ui->Label8, ui->Label9, ui->Label10})
+    // Each caption sized itself to its font while still empty. A link caption
+    // left that way would show nothing and take no click.
+    const std::initializer_list<AutoSizeLabel*> captions{ui->Label1, ui->Label2, ui->Label7, ui->Label8, ui->Label9,
+                                                         ui->Label10, ui->Label4, ui->Label5, ui->Label6};
+    for (AutoSizeLabel* caption : captions)
         caption->fitToText();
     ui->fontcombobox1->addFamily(DesignFamily);
     ui->ColorComboBox1->setValue(clBtnFace);
@@ -166,6 +170,10 @@ void TForm2::Label6Click()
 void TForm2::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // A window system's show, as when the dialog comes back from being
+    // minimised, is no new opening: it must not refill what the user typed.
+    if (event->spontaneous())
+        return;
     centreOnScreen(*this);
     QWidget* focus = m_lastFocus ? m_lastFocus.data() : ui->btnCloseCFG;
     focus->setFocus(Qt::OtherFocusReason);
@@ -175,16 +183,24 @@ void TForm2::showEvent(QShowEvent* event)
 
 void TForm2::hideEvent(QHideEvent* event)
 {
-    m_lastFocus = focusWidget();
+    if (!event->spontaneous())
+        m_lastFocus = focusWidget();
     QDialog::hideEvent(event);
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event)
 {
-    // No button is the cancel button: Escape leaves the dialog open.
-    if (event->key() == Qt::Key_Escape) {
+    // No button is the default or the cancel button: Escape leaves the dialog
+    // open, and Enter reaches here only from a control that does not take it
+    // itself (the focused OK button does), so it presses nothing.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         event->accept();
         return;
+    default:
+        break;
     }
     QDialog::keyPressEvent(event);
 }

@@ -1,0 +1,250 @@
+#include "support/fixed_clock.h"
+#include "support/memory_registry.h"
+#include "support/recording_error_display.h"
+#include "platform/link_field.h"
+#include "platform/link_label.h"
+#include "ui/application_title.h"
+#include "ui/configure_dialog.h"
+#include "ui/countdown_window.h"
+#include "ui/info_window.h"
+#include "ui/shell_open.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+using namespace tempovane;
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// A stand-in for the desktop's opener, first on PATH, that appends one line
+// per call to a file: the number of its arguments, then each argument after a tab.
+class StandInOpener {
+public:
+    StandInOpener()
+        : m_savedPath(qgetenv("PATH"))
+    {
+        const QString script = m_folder.filePath(QStringLiteral("xdg-open"));
+        QFile file(script);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n"
+                   "line=\"$#\"\n"
+                   "for argument in \"$@\"; do line=\"$line\t$argument\"; done\n"
+                   "printf '%s\\n' \"$line\" >> '"
+                   + callsPath().toUtf8() + "'\n");
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        putFirstOnPath(m_folder.path());
+    }
+    ~StandInOpener() { qputenv("PATH", m_savedPath); }
+
+    // Takes the stand-in off PATH, leaving a folder without any opener.
+    void removeFromPath() { qputenv("PATH", m_empty.path().toUtf8()); }
+
+    QString callsPath() const { return m_folder.filePath(QStringLiteral("calls")); }
+    QString folder() const { return m_folder.path(); }
+
+    // The calls so far, each as its list of arguments.
+    QList<QStringList> calls() const
+    {
+        QList<QStringList> result;
+        QFile file(callsPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return result;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+            QStringList fields = line.split(u'\t');
+            const int count = fields.takeFirst().toInt();
+            EXPECT_EQ(count, fields.size()) << line.toStdString();
+            result.append(fields);
+        }
+        return result;
+    }
+
+    // The opener runs detached: waits up to five seconds for the calls to
+    // arrive, then a little longer for any that should not.
+    QList<QStringList> waitForCalls(int expected) const
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (calls().size() < expected && timer.elapsed() < 5000)
+            QThread::msleep(20);
+        QThread::msleep(200);
+        return calls();
+    }
+
+private:
+    void putFirstOnPath(const QString& folder)
+    {
+        qputenv("PATH", (folder + u':').toUtf8() + m_savedPath);
+    }
+
+    QByteArray m_savedPath;
+    QTemporaryDir m_folder;
+    QTemporaryDir m_empty;
+};
+
+class OpenAddressTest : public ::testing::Test {
+protected:
+    StandInOpener opener;
+};
+
+TEST_F(OpenAddressTest, AddressReachesTheOpenerAsOneUnchangedArgument)
+{
+    const QString marker = opener.folder() + QStringLiteral("/ran");
+    const QStringList addresses{
+        QStringLiteral("https://www.example.org/tempovane/"),
+        QStringLiteral("mailto:tempovane@example.org"),
+        QStringLiteral("https://www.example.org/a page with  spaces "),
+        QStringLiteral("https://www.example.org/?q=\"double\"&r='single'"),
+        QStringLiteral("https://www.example.org/;touch ") + marker + QStringLiteral(";"),
+        QStringLiteral("https://www.example.org/$(touch ") + marker + QStringLiteral(")`touch ") + marker
+            + QStringLiteral("`"),
+    };
+    QList<QStringList> expected;
+    for (const QString& address : addresses) {
+        OpenAddress(address);
+        expected.append(QStringList{address});
+        ASSERT_EQ(opener.waitForCalls(expected.size()), expected);
+    }
+    EXPECT_FALSE(QFile::exists(marker)) << "nothing in an address was run";
+}
+
+TEST_F(OpenAddressTest, WithoutAnOpenerNothingHappens)
+{
+    opener.removeFromPath();
+    EXPECT_NO_THROW(OpenAddress(QStringLiteral("https://www.example.org/")));
+    EXPECT_TRUE(opener.waitForCalls(0).isEmpty());
+}
+
+// Mouse events delivered the way the window system does: to the window,
+// which finds the widget under the pointer.
+void sendToWindow(QWidget& window, QEvent::Type type, QPoint pos)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, pos, window.mapToGlobal(pos), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(window.windowHandle(), &event);
+}
+
+void clickOn(QWidget& window, QWidget& widget)
+{
+    const QPoint pos = widget.mapTo(&window, widget.rect().center());
+    sendToWindow(window, QEvent::MouseButtonPress, pos);
+    sendToWindow(window, QEvent::MouseButtonRelease, pos);
+}
+
+void doubleClickOn(QWidget& window, QWidget& widget)
+{
+    const QPoint pos = widget.mapTo(&window, widget.rect().center());
+    clickOn(window, widget);
+    sendToWindow(window, QEvent::MouseButtonDblClick, pos);
+    sendToWindow(window, QEvent::MouseButtonRelease, pos);
+}
+
+// The program's windows with the stand-in opener in place before any exists.
+class LinksTest : public ::testing::Test {
+protected:
+    StandInOpener opener;
+    FixedClock clock{QDateTime(QDate(1999, 12, 31), QTime(12, 0, 0))};
+    MemoryRegistry registry;
+    ApplicationTitle title{QStringLiteral("Tempovane")};
+    RecordingErrorDisplay errors{title};
+    TForm1 window{{registry, clock, title, errors}};
+    TForm3 info{&window};
+    TForm2 dialog{window, info, registry, errors};
+
+    void SetUp() override { window.setConfigureDialog(&dialog); }
+    void TearDown() override
+    {
+        info.hide();
+        dialog.hide();
+    }
+
+    void showDialog()
+    {
+        dialog.show();
+        QApplication::processEvents();
+    }
+
+    LinkLabel& caption(const char* name)
+    {
+        auto* label = dialog.findChild<LinkLabel*>(QLatin1String(name));
+        EXPECT_NE(label, nullptr) << name;
+        return *label;
+    }
+};
+
+TEST_F(LinksTest, ConfigureCaptionsOpenTheirAddressesOncePerClick)
+{
+    showDialog();
+    const QString mailPrefix = QStringLiteral("E-Mail:  ");
+    ASSERT_TRUE(caption("Label5").text().startsWith(mailPrefix));
+    const QString mailAddress = caption("Label5").text().mid(mailPrefix.size());
+
+    const std::pair<const char*, QString> links[] = {
+        {"Label4", caption("Label4").text()},
+        {"Label5", QStringLiteral("mailto:") + mailAddress},
+        {"Label6", caption("Label6").text()},
+    };
+    QList<QStringList> expected;
+    for (const auto& [name, address] : links) {
+        SCOPED_TRACE(name);
+        LinkLabel& label = caption(name);
+        EXPECT_FALSE(address.isEmpty());
+        EXPECT_TRUE(label.font().underline());
+        EXPECT_EQ(label.cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_GE(label.width(), label.textExtent().width()) << "the whole caption takes clicks";
+        clickOn(dialog, label);
+        expected.append(QStringList{address});
+        EXPECT_EQ(opener.waitForCalls(expected.size()), expected);
+    }
+
+    // The second click of a double-click is part of it, not another click.
+    doubleClickOn(dialog, caption("Label4"));
+    expected.append(QStringList{caption("Label4").text()});
+    EXPECT_EQ(opener.waitForCalls(expected.size()), expected);
+    EXPECT_TRUE(errors.messages.isEmpty());
+}
+
+TEST_F(LinksTest, InformationLinkLineOpensOncePerClickAndAgainOnADoubleClick)
+{
+    EXPECT_TRUE(opener.waitForCalls(0).isEmpty()) << "creating the windows opens nothing";
+    info.show();
+    QApplication::processEvents();
+    auto* line = info.findChild<LinkField*>(QStringLiteral("Edit1"));
+    ASSERT_NE(line, nullptr);
+    const QStringList call{info.linkAddress()};
+
+    clickOn(info, *line);
+    EXPECT_EQ(opener.waitForCalls(1), QList<QStringList>({call}));
+    doubleClickOn(info, *line);
+    EXPECT_EQ(opener.waitForCalls(3), QList<QStringList>({call, call, call}));
+}
+
+TEST_F(LinksTest, WithoutAnOpenerALinkClickDoesNothing)
+{
+    opener.removeFromPath();
+    showDialog();
+    clickOn(dialog, caption("Label4"));
+    info.show();
+    QApplication::processEvents();
+    clickOn(info, *info.findChild<LinkField*>(QStringLiteral("Edit1")));
+    EXPECT_TRUE(opener.waitForCalls(0).isEmpty());
+    EXPECT_TRUE(errors.messages.isEmpty());
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+} // namespace
