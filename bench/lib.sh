@@ -22,22 +22,11 @@ ensure_tools() {
   apt-get install -y -q --no-install-recommends "${missing[@]}" >&2 || die "could not install ${missing[*]}"
 }
 
-# Starts Xvfb on a free display it picks itself; sets DISPLAY and xvfb_pid.
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/virtual_display.sh"
+# Starts Xvfb on a free display; sets DISPLAY and xvfb_pid.
 start_display() { # work_dir
-  local work=$1 number=""
-  exec 9<>"$work/displayfd"
-  Xvfb -displayfd 9 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  # shellcheck disable=SC2034  # the caller's cleanup ends it
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    number=$(head -n1 "$work/displayfd" 2>/dev/null || true)
-    [ -n "$number" ] && break
-    sleep 0.1
-  done
-  [ -n "$number" ] || { cat "$work/xvfb.log" >&2; die "Xvfb did not start"; }
-  exec 9>&-
-  export DISPLAY=":$number"
-  unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
+  # shellcheck disable=SC2034  # the caller's cleanup ends xvfb_pid
+  start_virtual_display "$1" || die "Xvfb did not start"
 }
 
 # Prefixes every input line with the moment it arrived.

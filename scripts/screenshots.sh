@@ -39,15 +39,9 @@ await() {
   return 1
 }
 
-exec 9<>"$work/displayfd"
-Xvfb -displayfd 9 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=("$!")
-display_ready() { [ -n "$(head -n1 "$work/displayfd" 2>/dev/null)" ]; }
-await display_ready || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-exec 9>&-
-DISPLAY=":$(head -n1 "$work/displayfd")"
-export DISPLAY
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
+source "$repo/scripts/virtual_display.sh"
+start_virtual_display "$work" || exit 1
+pids+=("$xvfb_pid")
 export XDG_CONFIG_HOME="$work/config" LC_ALL=C.UTF-8
 mkdir -p "$XDG_CONFIG_HOME"
 

@@ -22,19 +22,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual_display.sh"
 start_display() {
-  exec 9<> "$work/displayfd"
-  Xvfb -displayfd 9 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  local number=""
-  for _ in $(seq 100); do
-    number=$(head -n1 "$work/displayfd" 2>/dev/null || true)
-    [ -n "$number" ] && break
-    sleep 0.1
-  done
-  [ -n "$number" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-  export DISPLAY=":$number"
-  unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
+  start_virtual_display "$work" || exit 1
 }
 
 export XDG_CONFIG_HOME="$work/config"

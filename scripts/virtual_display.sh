@@ -1,0 +1,25 @@
+# Sourced by the scripts that need an X display of their own.
+#
+# start_virtual_display WORK_DIR: starts Xvfb on a display it picks itself,
+# exports DISPLAY, sets xvfb_pid (the caller ends it). -noreset keeps the
+# server from resetting whenever its last client leaves, which would refuse
+# a program started at that moment.
+start_virtual_display() {
+  local work=$1 number=""
+  exec 9<>"$work/displayfd"
+  Xvfb -displayfd 9 -noreset -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    number=$(head -n1 "$work/displayfd" 2>/dev/null || true)
+    [ -n "$number" ] && break
+    sleep 0.1
+  done
+  exec 9>&-
+  if [ -z "$number" ]; then
+    echo "Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    return 1
+  fi
+  export DISPLAY=":$number"
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
+}
