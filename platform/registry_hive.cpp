@@ -91,9 +91,9 @@ private:
     FileDescriptor m_file;
 };
 
-qint64 nanoseconds(const timespec& time)
+qint64 nanoseconds(time_t seconds, long fraction)
 {
-    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+    return qint64(seconds) * 1000000000 + fraction;
 }
 
 HiveFileStamp stampOf(const struct stat& info)
@@ -102,8 +102,8 @@ HiveFileStamp stampOf(const struct stat& info)
                      quint64(info.st_dev),
                      quint64(info.st_ino),
                      qint64(info.st_size),
-                     nanoseconds(info.st_mtim),
-                     nanoseconds(info.st_ctim)};
+                     nanoseconds(info.st_mtim.tv_sec, info.st_mtim.tv_nsec),
+                     nanoseconds(info.st_ctim.tv_sec, info.st_ctim.tv_nsec)};
 }
 
 bool meansAbsent(int error)

@@ -1,5 +1,4 @@
-#include "support/fixed_clock.h"
-#include "support/memory_registry.h"
+#include "support/program_windows.h"
 #include "support/recording_error_display.h"
 #include "core/color.h"
 #include "core/date_time.h"
@@ -58,29 +57,14 @@ private:
     QLocale m_saved;
 };
 
-// One run of the program's three windows on a registry, the main window
-// shown and activated as at start-up.
-struct ProgramRun {
+// One run of the program's windows, the main window shown and activated as at start-up.
+struct ProgramRun : ProgramWindows {
     explicit ProgramRun(MemoryRegistry& registry)
-        : window({registry, clock, title, errors})
-        , dialog(window, info, registry, errors)
+        : ProgramWindows(registry)
     {
-        window.setConfigureDialog(&dialog);
         window.show();
         QApplication::processEvents();
     }
-    ~ProgramRun()
-    {
-        info.hide();
-        dialog.hide();
-    }
-
-    FixedClock clock{QDateTime(QDate(1999, 12, 31), QTime(12, 0, 0))};
-    ApplicationTitle title{QStringLiteral("Tempovane")};
-    RecordingErrorDisplay errors{title};
-    TForm1 window;
-    TForm3 info{&window};
-    TForm2 dialog;
 };
 
 template <typename T>

@@ -1,15 +1,10 @@
-#include "support/fixed_clock.h"
 #include "support/memory_registry.h"
-#include "support/recording_error_display.h"
+#include "support/program_windows.h"
 #include "platform/auto_size_label.h"
 #include "platform/font_combo_box.h"
 #include "platform/font_height_field.h"
 #include "platform/spin_edit.h"
-#include "ui/application_title.h"
-#include "ui/configure_dialog.h"
-#include "ui/countdown_window.h"
 #include "ui/display_layout_apply.h"
-#include "ui/info_window.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -51,20 +46,16 @@ struct WindowGeometry {
 
 class DisplayLayoutApplyTest : public ::testing::Test {
 protected:
-    FixedClock clock{QDateTime(QDate(1999, 12, 31), QTime(12, 0, 0))};
     MemoryRegistry registry;
-    ApplicationTitle title{QStringLiteral("Tempovane")};
-    RecordingErrorDisplay errors{title};
-    TForm1 window{{registry, clock, title, errors}};
-    TForm3 info{&window};
-    TForm2 dialog{window, info, registry, errors};
+    ProgramWindows windows{registry};
+    TForm1& window = windows.window;
+    TForm2& dialog = windows.dialog;
 
     void SetUp() override
     {
-        window.setConfigureDialog(&dialog);
         window.show();
         QApplication::processEvents();
-        ASSERT_TRUE(errors.messages.isEmpty());
+        ASSERT_TRUE(windows.errors.messages.isEmpty());
     }
 
     DisplayControls controls() const { return window.displayControls(); }

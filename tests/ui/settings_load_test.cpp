@@ -1,5 +1,5 @@
-#include "support/fixed_clock.h"
 #include "support/memory_registry.h"
+#include "support/program_windows.h"
 #include "support/recording_error_display.h"
 #include "core/color.h"
 #include "platform/color_combo_box.h"
@@ -7,9 +7,6 @@
 #include "platform/font_height_field.h"
 #include "platform/spin_edit.h"
 #include "ui/application_title.h"
-#include "ui/configure_dialog.h"
-#include "ui/countdown_window.h"
-#include "ui/info_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -24,15 +21,12 @@ const QString Data = QStringLiteral("Software\\Brackenlume\\Tempovane\\data");
 // The main window's activation over a registry the test fills in.
 class ActivationTest : public ::testing::Test {
 protected:
-    FixedClock clock{QDateTime(QDate(1999, 12, 31), QTime(12, 0, 0))};
     MemoryRegistry registry;
-    ApplicationTitle title{QStringLiteral("Tempovane")};
-    RecordingErrorDisplay errors{title};
-    TForm1 window{{registry, clock, title, errors}};
-    TForm3 info{&window};
-    TForm2 dialog{window, info, registry, errors};
-
-    void SetUp() override { window.setConfigureDialog(&dialog); }
+    ProgramWindows windows{registry};
+    TForm1& window = windows.window;
+    TForm2& dialog = windows.dialog;
+    ApplicationTitle& title = windows.title;
+    RecordingErrorDisplay& errors = windows.errors;
 
     void activate() { errors.guard([this] { window.FormActivate(); }); }
 

@@ -1,12 +1,7 @@
-#include "support/fixed_clock.h"
 #include "support/memory_registry.h"
-#include "support/recording_error_display.h"
+#include "support/program_windows.h"
 #include "platform/link_field.h"
 #include "platform/link_label.h"
-#include "ui/application_title.h"
-#include "ui/configure_dialog.h"
-#include "ui/countdown_window.h"
-#include "ui/info_window.h"
 #include "ui/shell_open.h"
 
 #include <QApplication>
@@ -158,20 +153,10 @@ void doubleClickOn(QWidget& window, QWidget& widget)
 class LinksTest : public ::testing::Test {
 protected:
     StandInOpener opener;
-    FixedClock clock{QDateTime(QDate(1999, 12, 31), QTime(12, 0, 0))};
     MemoryRegistry registry;
-    ApplicationTitle title{QStringLiteral("Tempovane")};
-    RecordingErrorDisplay errors{title};
-    TForm1 window{{registry, clock, title, errors}};
-    TForm3 info{&window};
-    TForm2 dialog{window, info, registry, errors};
-
-    void SetUp() override { window.setConfigureDialog(&dialog); }
-    void TearDown() override
-    {
-        info.hide();
-        dialog.hide();
-    }
+    ProgramWindows windows{registry};
+    TForm2& dialog = windows.dialog;
+    TForm3& info = windows.info;
 
     void showDialog()
     {
@@ -216,7 +201,7 @@ TEST_F(LinksTest, ConfigureCaptionsOpenTheirAddressesOncePerClick)
     doubleClickOn(dialog, caption("Label4"));
     expected.append(QStringList{caption("Label4").text()});
     EXPECT_EQ(opener.waitForCalls(expected.size()), expected);
-    EXPECT_TRUE(errors.messages.isEmpty());
+    EXPECT_TRUE(windows.errors.messages.isEmpty());
 }
 
 TEST_F(LinksTest, InformationLinkLineOpensOncePerClickAndAgainOnADoubleClick)
@@ -243,7 +228,7 @@ TEST_F(LinksTest, WithoutAnOpenerALinkClickDoesNothing)
     QApplication::processEvents();
     clickOn(info, *info.findChild<LinkField*>(QStringLiteral("Edit1")));
     EXPECT_TRUE(opener.waitForCalls(0).isEmpty());
-    EXPECT_TRUE(errors.messages.isEmpty());
+    EXPECT_TRUE(windows.errors.messages.isEmpty());
     EXPECT_TRUE(dialog.isVisible());
 }
 
