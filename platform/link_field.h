@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/click_tracker.h"
+
 #include <QLineEdit>
 
 namespace tempovane {
@@ -20,7 +22,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    bool m_inDoubleClick = false;
+    ClickTracker m_clicks;
 };
 
 } // namespace tempovane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/auto_size_label.h"
+#include "platform/click_tracker.h"
 
 namespace tempovane {
 
@@ -18,7 +19,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    bool m_inDoubleClick = false;
+    ClickTracker m_clicks;
 };
 
 } // namespace tempovane

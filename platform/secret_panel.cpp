@@ -9,33 +9,23 @@ SecretPanel::SecretPanel(QWidget* parent)
 {
 }
 
+// The panel takes every press, so the release that follows comes back here.
 void SecretPanel::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
     event->accept();
 }
 
 void SecretPanel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->accept();
-        return;
-    }
-    // A click is a press and a release on the panel; the release that ends a
-    // double click is not a second click.
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
     event->accept();
-    if (wasPressed && rect().contains(event->position().toPoint()))
+    if (m_clicks.releaseIsClick(*event, rect()))
         emit clicked();
 }
 
 void SecretPanel::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    m_pressed = false;
     event->accept();
-    if (event->button() == Qt::LeftButton)
+    if (m_clicks.isDoubleClick(*event))
         emit doubleClicked();
 }
 

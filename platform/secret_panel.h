@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/click_tracker.h"
+
 #include <QWidget>
 
 namespace tempovane {
@@ -21,7 +23,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    bool m_pressed = false;
+    ClickTracker m_clicks;
 };
 
 } // namespace tempovane

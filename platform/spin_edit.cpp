@@ -43,17 +43,6 @@ std::optional<int> parseInteger(const QString& text)
                                   std::numeric_limits<int>::max()));
 }
 
-double roundHalfToEven(double v)
-{
-    const double lower = std::floor(v);
-    const double fraction = v - lower;
-    if (fraction > 0.5)
-        return lower + 1;
-    if (fraction < 0.5)
-        return lower;
-    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1;
-}
-
 bool isAcceptedCharacter(QChar c)
 {
     return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-';
@@ -111,7 +100,8 @@ void SpinEdit::setValue(double value)
 {
     int result = m_minimum;
     if (!std::isnan(value))
-        result = int(std::clamp(roundHalfToEven(value), double(m_minimum), double(m_maximum)));
+        // nearbyint rounds in the default mode: to nearest, ties to even.
+        result = int(std::clamp(std::nearbyint(value), double(m_minimum), double(m_maximum)));
     setText(QString::number(result));
 }
 
@@ -259,32 +249,30 @@ void SpinEdit::hideEvent(QHideEvent* event)
     QLineEdit::hideEvent(event);
 }
 
+bool SpinEdit::pressOnButton(QMouseEvent* event)
+{
+    const Half half = event->button() == Qt::LeftButton ? halfAt(event->position()) : Half::None;
+    if (half == Half::None)
+        return false;
+    pressButton(half);
+    event->accept();
+    return true;
+}
+
 void SpinEdit::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        const Half half = halfAt(event->position());
-        if (half != Half::None) {
-            pressButton(half);
-            event->accept();
-            return;
-        }
+    if (pressOnButton(event))
+        return;
+    if (event->button() == Qt::LeftButton)
         m_textPressed = true;
-    }
     QLineEdit::mousePressEvent(event);
 }
 
 void SpinEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The second press of a quick double click on the button is a step too.
-    if (event->button() == Qt::LeftButton) {
-        const Half half = halfAt(event->position());
-        if (half != Half::None) {
-            pressButton(half);
-            event->accept();
-            return;
-        }
-    }
-    QLineEdit::mouseDoubleClickEvent(event);
+    if (!pressOnButton(event))
+        QLineEdit::mouseDoubleClickEvent(event);
 }
 
 void SpinEdit::mouseMoveEvent(QMouseEvent* event)

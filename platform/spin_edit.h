@@ -62,6 +62,8 @@ private:
     Half halfAt(const QPointF& pos) const;
     void step(int delta);
     void pressButton(Half half);
+    // A left press on the spin button steps; true when it was one.
+    bool pressOnButton(QMouseEvent* event);
     void releaseButton();
     void repeatStep();
     void clampTypedValue();

@@ -5,16 +5,7 @@ source "$(dirname "$0")/lib.sh"
 start_display
 
 start_app
-read -r _ _ width _ <<<"$(geometry)"
-# "?" is the top button of the column at the right edge: outer width - 19 - 5.
-xdotool mousemove --window "$window" $((width - 24 + 9)) 9 click 1
-dialog=""
-for _ in $(seq 50); do
-  dialog=$(xdotool search --onlyvisible --name '^Configure$' 2>/dev/null | head -n1 || true)
-  [ -n "$dialog" ] && break
-  sleep 0.1
-done
-[ -n "$dialog" ] && echo "ok: the Configure dialog opened" || fail "no Configure dialog"
+open_configure && echo "ok: the Configure dialog opened" || fail "no Configure dialog"
 
 sleep 1.2
 check_match "the main window keeps counting meanwhile" '^-?[0-9]+ Days' "$(icon_name)"
@@ -34,8 +25,7 @@ stop_app
 # saves its placement on the way.
 rm -f "$hive"
 start_app
-xdotool mousemove --window "$window" $((width - 24 + 9)) 9 click 1
-sleep 1
+open_configure || fail "no Configure dialog"
 kill -TERM "$app_pid"
 for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app_pid" 2>/dev/null; then fail "still running 5 s after SIGTERM"; kill_app; else echo "ok: ended on SIGTERM"; app_pid=""; fi

@@ -70,6 +70,21 @@ finish() {
   echo "all checks passed"
 }
 
+# Clicks "?", the top button of the column at the right edge (outer width
+# - 19 - 5), and waits for the Configure dialog; sets $dialog.
+open_configure() {
+  local width
+  read -r _ _ width _ <<<"$(geometry)"
+  xdotool mousemove --window "$window" $((width - 24 + 9)) 9 click 1
+  dialog=""
+  for _ in $(seq 50); do
+    dialog=$(xdotool search --onlyvisible --name '^Configure$' 2>/dev/null | head -n1 || true)
+    [ -n "$dialog" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Writes a hive whose settings section holds the given value lines.
 write_settings() { # line...
   mkdir -p "$(dirname "$hive")"

@@ -38,14 +38,7 @@ check_eq "restored, the title bar shows the caption again" "Tempovane" "$(window
 
 # Typing 30 into the size field and pressing OK: the field gives up the focus
 # to OK and clamps to 22 first, so 22 is stored; typing alone lays nothing out.
-xdotool mousemove --window "$window" "$button_x" 9 click 1   # "?"
-dialog=""
-for _ in $(seq 50); do
-  dialog=$(xdotool search --onlyvisible --name '^Configure$' 2>/dev/null | head -n1 || true)
-  [ -n "$dialog" ] && break
-  sleep 0.1
-done
-[ -n "$dialog" ] || fail "no Configure dialog"
+open_configure || fail "no Configure dialog"
 sleep 0.5
 xdotool mousemove --window "$dialog" 234 298 click 1   # the size field's text
 xdotool key --clearmodifiers ctrl+a

@@ -1,0 +1,22 @@
+#include "platform/click_tracker.h"
+
+#include <QMouseEvent>
+#include <QRect>
+
+#include <utility>
+
+namespace tempovane {
+
+bool ClickTracker::releaseIsClick(const QMouseEvent& release, const QRect& area)
+{
+    const bool endsDoubleClick = std::exchange(m_inDoubleClick, false);
+    return release.button() == Qt::LeftButton && !endsDoubleClick && area.contains(release.position().toPoint());
+}
+
+bool ClickTracker::isDoubleClick(const QMouseEvent& doubleClick)
+{
+    m_inDoubleClick = doubleClick.button() == Qt::LeftButton;
+    return m_inDoubleClick;
+}
+
+} // namespace tempovane
