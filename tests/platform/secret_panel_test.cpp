@@ -1,3 +1,4 @@
+#include "support/mouse.h"
 #include "platform/date_edit.h"
 #include "platform/secret_panel.h"
 #include "platform/spin_edit.h"
@@ -13,27 +14,8 @@ using namespace tempovane;
 
 namespace {
 
-// Delivers a mouse event the way the window system does: to the window, which
-// finds the widget under the pointer.
-void sendToWindow(QWidget& window, QEvent::Type type, QPoint pos)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, pos, window.mapToGlobal(pos), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(window.windowHandle(), &event);
-}
 
-void clickAt(QWidget& window, QPoint pos)
-{
-    sendToWindow(window, QEvent::MouseButtonPress, pos);
-    sendToWindow(window, QEvent::MouseButtonRelease, pos);
-}
 
-void doubleClickAt(QWidget& window, QPoint pos)
-{
-    clickAt(window, pos);
-    sendToWindow(window, QEvent::MouseButtonDblClick, pos);
-    sendToWindow(window, QEvent::MouseButtonRelease, pos);
-}
 
 class SecretPanelTest : public ::testing::Test {
 protected:

@@ -1,3 +1,4 @@
+#include "support/mouse.h"
 #include "support/program_windows.h"
 #include "support/recording_error_display.h"
 #include "core/color.h"
@@ -75,32 +76,9 @@ T* control(QWidget& parent, const char* name)
     return found;
 }
 
-// Delivers a mouse event the way the window system does: to the window, which
-// finds the widget under the pointer and moves the focus on a press.
-void sendToWindow(QWidget& window, QEvent::Type type, QPoint pos)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, pos, window.mapToGlobal(pos), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(window.windowHandle(), &event);
-}
 
-QPoint centreIn(QWidget& window, QWidget& widget)
-{
-    return widget.mapTo(&window, widget.rect().center());
-}
 
-void clickOn(QWidget& window, QWidget& widget)
-{
-    sendToWindow(window, QEvent::MouseButtonPress, centreIn(window, widget));
-    sendToWindow(window, QEvent::MouseButtonRelease, centreIn(window, widget));
-}
 
-void doubleClickOn(QWidget& window, QWidget& widget)
-{
-    clickOn(window, widget);
-    sendToWindow(window, QEvent::MouseButtonDblClick, centreIn(window, widget));
-    sendToWindow(window, QEvent::MouseButtonRelease, centreIn(window, widget));
-}
 
 void sendKey(QWidget& widget, int key, const QString& text = {})
 {

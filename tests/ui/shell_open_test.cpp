@@ -1,3 +1,4 @@
+#include "support/mouse.h"
 #include "support/memory_registry.h"
 #include "support/program_windows.h"
 #include "platform/link_field.h"
@@ -125,29 +126,8 @@ TEST_F(OpenAddressTest, WithoutAnOpenerNothingHappens)
     EXPECT_TRUE(opener.waitForCalls(0).isEmpty());
 }
 
-// Mouse events delivered the way the window system does: to the window,
-// which finds the widget under the pointer.
-void sendToWindow(QWidget& window, QEvent::Type type, QPoint pos)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, pos, window.mapToGlobal(pos), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(window.windowHandle(), &event);
-}
 
-void clickOn(QWidget& window, QWidget& widget)
-{
-    const QPoint pos = widget.mapTo(&window, widget.rect().center());
-    sendToWindow(window, QEvent::MouseButtonPress, pos);
-    sendToWindow(window, QEvent::MouseButtonRelease, pos);
-}
 
-void doubleClickOn(QWidget& window, QWidget& widget)
-{
-    const QPoint pos = widget.mapTo(&window, widget.rect().center());
-    clickOn(window, widget);
-    sendToWindow(window, QEvent::MouseButtonDblClick, pos);
-    sendToWindow(window, QEvent::MouseButtonRelease, pos);
-}
 
 // The program's windows with the stand-in opener in place before any exists.
 class LinksTest : public ::testing::Test {
