@@ -14,9 +14,6 @@ using namespace tempovane;
 
 namespace {
 
-
-
-
 class SecretPanelTest : public ::testing::Test {
 protected:
     SecretPanel panel;

@@ -76,10 +76,6 @@ T* control(QWidget& parent, const char* name)
     return found;
 }
 
-
-
-
-
 void sendKey(QWidget& widget, int key, const QString& text = {})
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);

@@ -126,9 +126,6 @@ TEST_F(OpenAddressTest, WithoutAnOpenerNothingHappens)
     EXPECT_TRUE(opener.waitForCalls(0).isEmpty());
 }
 
-
-
-
 // The program's windows with the stand-in opener in place before any exists.
 class LinksTest : public ::testing::Test {
 protected:
