@@ -55,9 +55,7 @@ TForm2::~TForm2() = default;
 
 void TForm2::wireHandlers()
 {
-    auto guarded = [this](void (TForm2::*handler)()) {
-        return [this, handler] { m_errors.guard([this, handler] { (this->*handler)(); }); };
-    };
+    auto guarded = [this](void (TForm2::*handler)()) { return m_errors.guarded(this, handler); };
     connect(ui->ColorComboBox1, &ColorComboBox::picked, this, guarded(&TForm2::ColorComboBox1Click));
     connect(ui->fontcombobox1, &FontComboBox::picked, this, guarded(&TForm2::fontcombobox1Click));
     connect(ui->spfontsize, &SpinEdit::stepped, this, guarded(&TForm2::spfontsizeClick));
@@ -178,7 +176,7 @@ void TForm2::showEvent(QShowEvent* event)
     QWidget* focus = m_lastFocus ? m_lastFocus.data() : ui->btnCloseCFG;
     focus->setFocus(Qt::OtherFocusReason);
     // Runs once the dialog is up, whether or not a window manager hands it the focus.
-    QTimer::singleShot(0, this, [this] { m_errors.guard([this] { FormActivate(); }); });
+    QTimer::singleShot(0, this, m_errors.guarded(this, &TForm2::FormActivate));
 }
 
 void TForm2::hideEvent(QHideEvent* event)

@@ -56,13 +56,11 @@ TForm1::~TForm1()
 
 void TForm1::wireHandlers()
 {
-    auto guarded = [this](void (TForm1::*handler)()) {
-        return [this, handler] { m_services.errors.guard([this, handler] { (this->*handler)(); }); };
-    };
+    ErrorDisplay& errors = m_services.errors;
     connect(&Timer1, &QTimer::timeout, this, &TForm1::timerExpired);
-    connect(ui->Button1, &QPushButton::clicked, this, guarded(&TForm1::Button1Click));
-    connect(ui->Button2, &QPushButton::clicked, this, guarded(&TForm1::Button2Click));
-    connect(ui->Button3, &QPushButton::clicked, this, guarded(&TForm1::Button3Click));
+    connect(ui->Button1, &QPushButton::clicked, this, errors.guarded(this, &TForm1::Button1Click));
+    connect(ui->Button2, &QPushButton::clicked, this, errors.guarded(this, &TForm1::Button2Click));
+    connect(ui->Button3, &QPushButton::clicked, this, errors.guarded(this, &TForm1::Button3Click));
     connect(&m_services.title, &ApplicationTitle::changed, this, &TForm1::showWindowTexts);
 }
 

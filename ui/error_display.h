@@ -24,6 +24,13 @@ public:
     // Runs a handler; a failure ends it and is shown here.
     void guard(const std::function<void()>& handler);
 
+    // A slot that runs one of a window's handlers under guard().
+    template <typename Window>
+    auto guarded(Window* window, void (Window::*handler)())
+    {
+        return [this, window, handler] { guard([window, handler] { (window->*handler)(); }); };
+    }
+
 private:
     const ApplicationTitle& m_title;
 };
