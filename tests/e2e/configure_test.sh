@@ -7,13 +7,13 @@ start_display
 start_app
 open_configure && echo "ok: the Configure dialog opened" || fail "no Configure dialog"
 
-sleep 1.2
-check_match "the main window keeps counting meanwhile" '^-?[0-9]+ Days' "$(icon_name)"
+wait_until icon_name_is_not "$(icon_name)" && echo "ok: the main window keeps counting meanwhile" \
+  || fail "the countdown stopped while the dialog was open"
 
 # OK sits at 123, 320 (75 x 25) in the dialog.
 xdotool mousemove --window "$dialog" 160 332 click 1
-sleep 0.5
-check_eq "dialog closed" "" "$(xdotool search --onlyvisible --name '^Configure$' 2>/dev/null || true)"
+dialog_is_gone() { ! dialog_is_up; }
+wait_until dialog_is_gone && echo "ok: dialog closed" || fail "the dialog is still open"
 
 for line in '"date"="36526"' '"title"="Tempovane"' '"font"=""' '"fontsize"="12"' '"formcolor"="clBtnFace"'; do
   grep -qxF "$line" "$hive" && echo "ok: stored $line" || fail "$line not stored: $(cat "$hive")"

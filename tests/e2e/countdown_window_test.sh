@@ -17,14 +17,13 @@ expected=$(( $(date -d '2000-01-01 00:00:00' +%s) - $(date +%s) ))
 difference=$(( shown - expected )); difference=${difference#-}
 if [ "$difference" -le 2 ]; then echo "ok: countdown matches the clock"; else fail "countdown $shown s, clock says $expected s"; fi
 
-sleep 2.2
-later=$(icon_name)
-if [ "$later" != "$title" ]; then echo "ok: the countdown ticks"; else fail "the countdown did not change in 2 s"; fi
+wait_until icon_name_is_not "$title" && echo "ok: the countdown ticks" || fail "the countdown did not change"
 
 read -r left top width height <<<"$(geometry)"
 check_eq "designed position, laid out for size 12" "183 108 223" "$left $top $width"
 xdotool windowmove "$window" 300 200
-sleep 0.3
+moved() { [[ "$(geometry)" == "300 200 "* ]]; }
+wait_until moved || fail "the window did not move"
 stop_app
 
 check_eq "hive file mode" "600" "$(stat -c %a "$hive")"

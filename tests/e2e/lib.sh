@@ -4,6 +4,15 @@ set -euo pipefail
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+# Polls a condition for up to five seconds.
+wait_until() { # command...
+  for _ in $(seq 50); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 check_eq() { # what expected actual
   if [ "$2" == "$3" ]; then echo "ok: $1"; else fail "$1: expected '$2', got '$3'"; fi
 }
@@ -60,6 +69,7 @@ property() { # name
 }
 window_name() { property _NET_WM_NAME; }
 icon_name() { property _NET_WM_ICON_NAME; }
+icon_name_is_not() { [ "$(icon_name)" != "$1" ]; }
 geometry() { # "left top width height" of the window on the screen
   xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
     /^  Width/ {w=$NF} /^  Height/ {h=$NF} END {print x, y, w, h}'
@@ -71,16 +81,17 @@ finish() {
 }
 
 # Clicks "?", the top button of the column at the right edge (outer width
-# - 19 - 5), and waits for the Configure dialog; sets $dialog.
+# - 19 - 5), and waits for the Configure dialog; sets $dialog. A click that
+# arrives while the window manager is still busy with the window is lost, so
+# it clicks again after a while.
+configure_dialog() { xdotool search --onlyvisible --name '^Configure$' 2>/dev/null | head -n1 || true; }
+dialog_is_up() { dialog=$(configure_dialog); [ -n "$dialog" ]; }
 open_configure() {
   local width
-  read -r _ _ width _ <<<"$(geometry)"
-  xdotool mousemove --window "$window" $((width - 24 + 9)) 9 click 1
-  dialog=""
-  for _ in $(seq 50); do
-    dialog=$(xdotool search --onlyvisible --name '^Configure$' 2>/dev/null | head -n1 || true)
-    [ -n "$dialog" ] && return 0
-    sleep 0.1
+  for _ in 1 2 3; do
+    read -r _ _ width _ <<<"$(geometry)"
+    xdotool mousemove --window "$window" $((width - 24 + 9)) 9 click 1
+    wait_until dialog_is_up && return 0
   done
   return 1
 }
