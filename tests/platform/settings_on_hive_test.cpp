@@ -1,0 +1,69 @@
+#include "core/app_error.h"
+#include "core/settings_store.h"
+#include "platform/registry_hive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tempovane;
+
+namespace {
+
+const QString Key = QStringLiteral("Software\\Brackenlume\\Tempovane");
+
+// The settings store over the hive file the program uses.
+class SettingsOnHiveTest : public ::testing::Test {
+protected:
+    QTemporaryDir home;
+    QString file = home.filePath(QStringLiteral("tempovane/registry.reg"));
+    RegistryHive hive{file};
+
+    QByteArray onDisk() const
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(SettingsOnHiveTest, SavedValuesAreWhatTheNextRunLoads)
+{
+    {
+        SettingsStore store(hive, Key);
+        store.SaveText("data", "title", "Millennium \"2000\" \\ party");
+        store.SaveNumber("data", "fontsize", 16);
+    }
+    RegistryHive nextRun(file);
+    SettingsStore store(nextRun, Key);
+    EXPECT_EQ(store.LoadText("DATA", "Title", "Tempovane"), QStringLiteral("Millennium \"2000\" \\ party"));
+    EXPECT_EQ(store.LoadNumber("data", "fontsize", 12), 16);
+    EXPECT_TRUE(onDisk().contains("\"fontsize\"=\"16\""));
+}
+
+TEST_F(SettingsOnHiveTest, StorageThatCannotBeWrittenFailsTheSaveAndKeepsWhatWasWritten)
+{
+    SettingsStore store(hive, Key);
+    store.SaveText("data", "date", "36526");
+    const QByteArray before = onDisk();
+
+    // The hive replaces its file through a temporary one beside it; a folder
+    // in that place refuses the write, for root too.
+    ASSERT_TRUE(QDir().mkpath(file + QStringLiteral(".tmp")));
+    try {
+        store.SaveText("data", "title", "Party");
+        FAIL() << "the save did not fail";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Failed to set data for 'title'"));
+    }
+    try {
+        store.SaveText("other", "title", "Party");
+        FAIL() << "the save did not fail";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Failed to create key other"));
+    }
+    EXPECT_EQ(onDisk(), before);
+    EXPECT_EQ(store.LoadText("data", "date", ""), QStringLiteral("36526"));
+}
+
+} // namespace
