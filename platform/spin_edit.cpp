@@ -68,6 +68,7 @@ SpinEdit::SpinEdit(QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled());
     setMouseTracking(true);
+    m_repeat.setParent(this);
     m_repeat.setTimerType(Qt::PreciseTimer);
     connect(&m_repeat, &QTimer::timeout, this, &SpinEdit::repeatStep);
     setText(QStringLiteral("0"));

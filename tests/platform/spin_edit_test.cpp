@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -149,38 +148,32 @@ TEST_F(SpinEditTest, HeldButtonRepeatsAfter400msThenEvery100ms)
 {
     spin.setRange(0, 1000);
     spin.setValue(500);
-    QElapsedTimer clock;
-    std::vector<qint64> stamps;
-    QEventLoop loop;
-    QObject::connect(&spin, &SpinEdit::stepped, &loop, [&] {
-        stamps.push_back(clock.elapsed());
-        if (stamps.size() == 6)
-            loop.quit();
-    });
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    clock.start();
+    auto* repeat = spin.findChild<QTimer*>();
+    ASSERT_NE(repeat, nullptr);
+
+    // Waits for the next step the held button makes by itself.
+    auto nextRepeat = [&] {
+        QEventLoop loop;
+        QObject::connect(&spin, &SpinEdit::stepped, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+
     sendMouse(spin, QEvent::MouseButtonPress, onButton(2, 2));
-    loop.exec();
+    EXPECT_EQ(spin.value(), 501) << "the first step comes on the press";
+    EXPECT_TRUE(repeat->isActive());
+    EXPECT_EQ(repeat->interval(), 400);
+    EXPECT_EQ(repeat->timerType(), Qt::PreciseTimer);
+
+    for (int expected = 502; expected <= 504; ++expected) {
+        nextRepeat();
+        EXPECT_EQ(spin.value(), expected);
+        EXPECT_EQ(repeat->interval(), 100) << "after the first repeat, every 100 ms";
+    }
+
     sendMouse(spin, QEvent::MouseButtonRelease, onButton(2, 2));
-
-    ASSERT_EQ(stamps.size(), 6u);
-    EXPECT_EQ(spin.value(), 506);
-    EXPECT_LT(stamps[0], 50) << "first step on the press";
-    const qint64 firstGap = stamps[1] - stamps[0];
-    EXPECT_GE(firstGap, 395);
-    EXPECT_LT(firstGap, 900);
-    std::vector<qint64> gaps;
-    for (std::size_t i = 2; i < stamps.size(); ++i)
-        gaps.push_back(stamps[i] - stamps[i - 1]);
-    for (qint64 gap : gaps)
-        EXPECT_GE(gap, 95);
-    std::sort(gaps.begin(), gaps.end());
-    EXPECT_LT(gaps[gaps.size() / 2], 250) << "repeats come every 100 ms, not every 400";
-
-    QEventLoop after;
-    QTimer::singleShot(300, &after, &QEventLoop::quit);
-    after.exec();
-    EXPECT_EQ(stamps.size(), 6u) << "no steps after the release";
+    EXPECT_FALSE(repeat->isActive()) << "no steps after the release";
+    EXPECT_EQ(spin.value(), 504);
 }
 
 TEST_F(SpinEditTest, ArrowKeysStep)
