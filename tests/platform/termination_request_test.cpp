@@ -1,6 +1,5 @@
 #include "platform/termination_request.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
