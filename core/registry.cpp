@@ -14,4 +14,17 @@ QByteArray registryStringData(const QString& text)
     return data;
 }
 
+QString registryStringText(const QByteArray& data)
+{
+    QString text;
+    text.reserve(data.size() / 2);
+    for (qsizetype i = 0; i + 1 < data.size(); i += 2) {
+        const auto unit = char16_t(uchar(data[i]) | (uchar(data[i + 1]) << 8));
+        if (unit == 0)
+            break;
+        text.append(QChar(unit));
+    }
+    return text;
+}
+
 } // namespace tempovane

@@ -52,4 +52,8 @@ public:
 // The bytes of a plain string value as the registry keeps them.
 QByteArray registryStringData(const QString& text);
 
+// The text of string data (UTF-16LE) up to its first NUL; a stray odd byte
+// at the end is no character.
+QString registryStringText(const QByteArray& data);
+
 } // namespace tempovane

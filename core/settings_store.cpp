@@ -5,20 +5,6 @@
 namespace tempovane {
 namespace {
 
-// UTF-16LE up to the first NUL unit; a stray odd byte at the end is no character.
-QString textOfStringData(const QByteArray& data)
-{
-    QString text;
-    text.reserve(data.size() / 2);
-    for (qsizetype i = 0; i + 1 < data.size(); i += 2) {
-        const auto unit = char16_t(uchar(data[i]) | (uchar(data[i + 1]) << 8));
-        if (unit == 0)
-            break;
-        text.append(QChar(unit));
-    }
-    return text;
-}
-
 QString withHexPrefixAsDollar(const QString& text)
 {
     if (text.size() > 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X'))
@@ -60,7 +46,7 @@ std::optional<QString> SettingsStore::readText(const QString& section, const QSt
         return QString();
     if (value->type != RegString && value->type != RegExpandString)
         throw AppError(QStringLiteral("Invalid data type for '") + name + u'\'');
-    return textOfStringData(value->data);
+    return registryStringText(value->data);
 }
 
 QString SettingsStore::LoadText(const QString& section, const QString& name, const QString& defaultValue)

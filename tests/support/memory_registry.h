@@ -96,14 +96,7 @@ public:
         const std::optional<RegistryValue> v = value(keyPath, name);
         if (!v || (v->type != RegString && v->type != RegExpandString))
             return std::nullopt;
-        QString result;
-        for (qsizetype i = 0; i + 1 < v->data.size(); i += 2) {
-            const auto unit = char16_t(uchar(v->data[i]) | (uchar(v->data[i + 1]) << 8));
-            if (unit == 0)
-                break;
-            result.append(QChar(unit));
-        }
-        return result;
+        return registryStringText(v->data);
     }
     // The names of the values in a key, with the case they were made with.
     QStringList valueNames(const QString& keyPath) const
