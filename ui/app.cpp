@@ -2,9 +2,9 @@
 
 #include "core/app_error.h"
 #include "platform/clock.h"
-#include "platform/design_font.h"
-#include "platform/hive_location.h"
-#include "platform/registry_hive.h"
+#include "widgets/design_font.h"
+#include "hive/hive_location.h"
+#include "hive/registry_hive.h"
 #include "platform/termination_request.h"
 #include "ui/application_title.h"
 #include "ui/configure_dialog.h"

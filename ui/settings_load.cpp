@@ -2,8 +2,8 @@
 
 #include "core/color_text.h"
 #include "core/settings_store.h"
-#include "platform/font_combo_box.h"
-#include "platform/spin_edit.h"
+#include "widgets/font_combo_box.h"
+#include "widgets/spin_edit.h"
 #include "ui/configure_dialog.h"
 #include "ui/countdown_window.h"
 

@@ -1,8 +1,8 @@
 #include "support/fixed_clock.h"
 #include "support/memory_registry.h"
 #include "support/recording_error_display.h"
-#include "platform/auto_size_label.h"
-#include "platform/font_height_field.h"
+#include "widgets/auto_size_label.h"
+#include "widgets/font_height_field.h"
 #include "ui/application_title.h"
 #include "ui/countdown_window.h"
 

@@ -1,9 +1,9 @@
 #include "support/memory_registry.h"
 #include "support/program_windows.h"
-#include "platform/auto_size_label.h"
-#include "platform/font_combo_box.h"
-#include "platform/font_height_field.h"
-#include "platform/spin_edit.h"
+#include "widgets/auto_size_label.h"
+#include "widgets/font_combo_box.h"
+#include "widgets/font_height_field.h"
+#include "widgets/spin_edit.h"
 #include "ui/display_layout_apply.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 #include "support/program_windows.h"
 #include "support/recording_error_display.h"
 #include "core/color.h"
-#include "platform/color_combo_box.h"
-#include "platform/font_combo_box.h"
-#include "platform/font_height_field.h"
-#include "platform/spin_edit.h"
+#include "widgets/color_combo_box.h"
+#include "widgets/font_combo_box.h"
+#include "widgets/font_height_field.h"
+#include "widgets/spin_edit.h"
 #include "ui/application_title.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "support/mouse.h"
 #include "support/memory_registry.h"
 #include "support/program_windows.h"
-#include "platform/link_field.h"
-#include "platform/link_label.h"
+#include "widgets/link_field.h"
+#include "widgets/link_label.h"
 #include "ui/shell_open.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/secret_panel.h"
+#include "widgets/secret_panel.h"
 
 #include <QMouseEvent>
 

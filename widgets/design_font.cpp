@@ -1,4 +1,4 @@
-#include "platform/design_font.h"
+#include "widgets/design_font.h"
 
 #include <QFont>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/auto_size_label.h"
-#include "platform/click_tracker.h"
+#include "widgets/auto_size_label.h"
+#include "widgets/click_tracker.h"
 
 namespace tempovane {
 

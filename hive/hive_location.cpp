@@ -1,4 +1,4 @@
-#include "platform/hive_location.h"
+#include "hive/hive_location.h"
 
 #include "core/app_error.h"
 

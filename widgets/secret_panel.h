@@ -1,23 +1,24 @@
 #pragma once
 
-#include "platform/click_tracker.h"
+#include "widgets/click_tracker.h"
 
-#include <QLineEdit>
+#include <QWidget>
 
 namespace tempovane {
 
-// A single-line field that reports clicks and double-clicks, for a link
-// shown as a line of text.
-class LinkField : public QLineEdit {
+// A plain click area without caption or bevel.
+class SecretPanel : public QWidget {
     Q_OBJECT
+
 public:
-    using QLineEdit::QLineEdit;
+    explicit SecretPanel(QWidget* parent = nullptr);
 
 signals:
     void clicked();
     void doubleClicked();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 

@@ -1,4 +1,4 @@
-#include "platform/spin_edit.h"
+#include "widgets/spin_edit.h"
 
 #include <QApplication>
 #include <QKeyEvent>

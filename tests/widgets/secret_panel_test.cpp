@@ -1,7 +1,7 @@
 #include "support/mouse.h"
-#include "platform/date_edit.h"
-#include "platform/secret_panel.h"
-#include "platform/spin_edit.h"
+#include "widgets/date_edit.h"
+#include "widgets/secret_panel.h"
+#include "widgets/spin_edit.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
-#include "platform/hive_location.h"
-#include "platform/registry_hive.h"
+#include "hive/hive_location.h"
+#include "hive/registry_hive.h"
 
 #include <gtest/gtest.h>
 

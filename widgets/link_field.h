@@ -1,24 +1,23 @@
 #pragma once
 
-#include "platform/click_tracker.h"
+#include "widgets/click_tracker.h"
 
-#include <QWidget>
+#include <QLineEdit>
 
 namespace tempovane {
 
-// A plain click area without caption or bevel.
-class SecretPanel : public QWidget {
+// A single-line field that reports clicks and double-clicks, for a link
+// shown as a line of text.
+class LinkField : public QLineEdit {
     Q_OBJECT
-
 public:
-    explicit SecretPanel(QWidget* parent = nullptr);
+    using QLineEdit::QLineEdit;
 
 signals:
     void clicked();
     void doubleClicked();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 

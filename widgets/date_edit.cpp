@@ -1,4 +1,4 @@
-#include "platform/date_edit.h"
+#include "widgets/date_edit.h"
 
 #include <QCalendarWidget>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "platform/font_combo_box.h"
+#include "widgets/font_combo_box.h"
 
 #include <QApplication>
 #include <QFontDatabase>

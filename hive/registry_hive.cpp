@@ -1,4 +1,4 @@
-#include "platform/registry_hive.h"
+#include "hive/registry_hive.h"
 
 #include <QDateTime>
 #include <QDir>

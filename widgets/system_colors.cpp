@@ -1,4 +1,4 @@
-#include "platform/system_colors.h"
+#include "widgets/system_colors.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "platform/auto_size_label.h"
+#include "widgets/auto_size_label.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "platform/font_height_field.h"
+#include "widgets/font_height_field.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/registry.h"
-#include "platform/reg_file_format.h"
+#include "hive/reg_file_format.h"
 
 #include <QString>
 #include <functional>

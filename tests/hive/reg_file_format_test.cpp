@@ -1,4 +1,4 @@
-#include "platform/reg_file_format.h"
+#include "hive/reg_file_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/link_field.h"
+#include "widgets/link_field.h"
 
 #include <QMouseEvent>
 

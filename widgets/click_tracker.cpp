@@ -1,4 +1,4 @@
-#include "platform/click_tracker.h"
+#include "widgets/click_tracker.h"
 
 #include <QMouseEvent>
 #include <QRect>

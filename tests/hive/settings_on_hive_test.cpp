@@ -1,6 +1,6 @@
 #include "core/app_error.h"
 #include "core/settings_store.h"
-#include "platform/registry_hive.h"
+#include "hive/registry_hive.h"
 
 #include <QDir>
 #include <QFile>

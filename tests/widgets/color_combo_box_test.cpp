@@ -1,4 +1,4 @@
-#include "platform/color_combo_box.h"
+#include "widgets/color_combo_box.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>

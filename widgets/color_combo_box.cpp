@@ -1,6 +1,6 @@
-#include "platform/color_combo_box.h"
+#include "widgets/color_combo_box.h"
 
-#include "platform/system_colors.h"
+#include "widgets/system_colors.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>
