@@ -22,7 +22,7 @@ int runApplication(int argc, char** argv)
     chooseWindowSystem(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tempovane"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tempovane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TEMPOVANE_APP_ID));
     preferFacesLikeTheDesignFont();
 
     ApplicationTitle title(QStringLiteral("Tempovane"));
