@@ -9,6 +9,7 @@ packages=(
   libgtest-dev
   fontconfig fonts-dejavu-core fonts-liberation2
   xvfb xauth x11-utils x11-apps xdotool imagemagick openbox
+  dpkg-dev file lintian appstream desktop-file-utils man-db
 )
 
 missing=()
