@@ -13,8 +13,9 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 echo "package: $deb"
 
-# Info tags are shown, not fatal: hardening-no-fortify-functions is reported
-# because the program calls no C library function that fortification replaces.
+# Info tags are shown, not fatal. hardening-no-fortify-functions is one: the
+# package is built with _FORTIFY_SOURCE, but none of the program's few C library
+# calls (memcpy, memmove, read) has a buffer size the compiler can check.
 lintian --display-info --fail-on error,warning "$deb" || fail "lintian"
 echo "ok: lintian, no errors or warnings"
 
@@ -43,7 +44,7 @@ if [ "$(id -u)" -ne 0 ] || dpkg-query -W -f='${Status}' tempovane 2>/dev/null | 
   exit 0
 fi
 # Other test runs on this machine may install their own build meanwhile.
-exec 8>/var/lock/tempovane-package-test.lock
+exec 8>/tmp/tempovane-package-test.lock
 flock 8
 apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=600 "$@"; }
 removed=0
