@@ -70,6 +70,13 @@ int buttonLeft(int outerWidth, int buttonWidth)
     return toCoordinate(Wide(outerWidth) - buttonWidth - 5);
 }
 
+QSize clientSize(const QSize& outer, int columnRight, int columnBottom)
+{
+    const Wide width = std::max<Wide>(Wide(outer.width()) - 2 * kDesignedBorder, columnRight);
+    const Wide height = std::max<Wide>(Wide(outer.height()) - 2 * kDesignedBorder - kDesignedCaptionBar, columnBottom);
+    return QSize(toExtent(width), toExtent(height));
+}
+
 DisplayGeometry layOut(int S, const DisplayMeasurements& measured)
 {
     const FieldColumns columns = fieldColumns(S, measured.edit1Left);
@@ -88,6 +95,13 @@ DisplayGeometry layOut(int S, const DisplayMeasurements& measured)
     g.outer = outerSize(g.fields[0].top(), g.fields[0].height(), g.fields[3].left(), g.fields[3].width());
     for (int i = 0; i < 3; ++i)
         g.buttonLefts[i] = buttonLeft(g.outer.width(), measured.buttonWidths[i]);
+    Wide columnRight = 0;
+    Wide columnBottom = 0;
+    for (int i = 0; i < 3; ++i) {
+        columnRight = std::max<Wide>(columnRight, Wide(g.buttonLefts[i]) + measured.buttonWidths[i]);
+        columnBottom = std::max<Wide>(columnBottom, measured.buttonBottoms[i]);
+    }
+    g.client = clientSize(g.outer, toExtent(columnRight), toExtent(columnBottom));
     return g;
 }
 

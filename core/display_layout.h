@@ -33,6 +33,16 @@ QSize outerSize(int edit1Top, int edit1Height, int edit4Left, int edit4Width);
 
 int buttonLeft(int outerWidth, int buttonWidth);
 
+// The outer size counts a fixed single border of 3 px on each side and a
+// 19 px caption bar; whatever frame the window manager draws comes on top of
+// the client area that is left.
+inline constexpr int kDesignedBorder = 3;
+inline constexpr int kDesignedCaptionBar = 19;
+
+// The client area for an outer size, grown where needed so that the button
+// column (its right and bottom edges) stays whole.
+QSize clientSize(const QSize& outer, int columnRight, int columnBottom);
+
 // What the main window reads back after giving the captions point size S and
 // the fields point size E, plus the geometry that the layout keeps as it is.
 struct DisplayMeasurements {
@@ -41,6 +51,7 @@ struct DisplayMeasurements {
     std::array<int, 4> captionTops{1, 1, 1, 1};
     int edit1Left = 6;
     std::array<int, 3> buttonWidths{19, 19, 19};
+    std::array<int, 3> buttonBottoms{19, 38, 58};
 };
 
 // Captions and fields are in the pairing order (Label2, Edit1) ... (Label5, Edit4);
@@ -52,6 +63,7 @@ struct DisplayGeometry {
     std::array<QRect, 4> fields;
     std::array<int, 3> buttonLefts{};
     QSize outer;
+    QSize client;
     bool operator==(const DisplayGeometry&) const = default;
 };
 

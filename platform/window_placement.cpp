@@ -1,6 +1,8 @@
 #include "platform/window_placement.h"
 
+#include "core/display_layout.h"
 #include "core/settings_store.h"
+#include "platform/reachable_frame.h"
 
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -41,12 +43,23 @@ QString loadPosition(SettingsStore& store, const QString& section, const QString
     return sized.isEmpty() ? store.LoadText(section, name, QString()) : sized;
 }
 
-bool onSomeScreen(const QRect& frame)
+QList<QRect> workAreas()
 {
+    QList<QRect> areas;
     for (const QScreen* screen : QGuiApplication::screens())
-        if (screen->availableGeometry().intersects(frame))
-            return true;
-    return false;
+        areas << screen->availableGeometry();
+    return areas;
+}
+
+// The outer frame a window will have once mapped. Before that the window
+// manager has drawn nothing, so the designed border and caption bar stand in.
+QRect expectedFrame(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    if (frame != window.geometry())
+        return frame;
+    return QRect(frame.topLeft(),
+                 frame.size() + QSize(2 * kDesignedBorder, 2 * kDesignedBorder + kDesignedCaptionBar));
 }
 
 } // namespace
@@ -81,13 +94,16 @@ bool FormPlacement::restore()
     const bool sameResolution = store.LoadNumber(m_section, QStringLiteral("PixelsPerInch"), ppi) == ppi;
 
     if ((!minMax.isEmpty() || !norm.isEmpty()) && sameResolution) {
-        const QRect frame = m_window.frameGeometry();
+        const QRect frame = expectedFrame(m_window);
         const auto edges = placementWords(norm, {frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1});
-        const QRect saved(QPoint(edges[0], edges[1]), frame.size());
-        // A position on a screen that is no longer there would leave the
-        // window where nobody can reach it.
-        if (onSomeScreen(saved))
-            m_window.move(saved.topLeft());
+        // A title bar off every screen (a monitor was removed, a panel grew)
+        // would leave the window where nobody can take hold of it.
+        const QPoint reachable = reachableFramePosition(QRect(QPoint(edges[0], edges[1]), frame.size()),
+                                                        kDesignedBorder + kDesignedCaptionBar, workAreas());
+        // Moved before its native window exists, a window is placed by its
+        // frame's top-left corner (north-west gravity on X11), whatever frame
+        // the window manager draws.
+        m_window.move(reachable);
     }
 
     switch (store.LoadNumber(m_section, QStringLiteral("ShowCmd"), 0)) {

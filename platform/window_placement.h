@@ -22,8 +22,9 @@ class FormPlacement {
 public:
     FormPlacement(QWidget& window, Registry& registry, QString keyPath, QString section);
 
-    // Before the window is first shown. Returns true when the saved state asks
-    // for the window to start minimised.
+    // Before the window's native window is created, so that the saved corner
+    // names the frame's. Returns true when the saved state asks for the window
+    // to start minimised.
     bool restore();
     // When a close of the window has been accepted; again (marked as visible)
     // when the window is destroyed without having been saved. Nothing is saved

@@ -10,6 +10,7 @@ packages=(
   fontconfig fonts-dejavu-core fonts-liberation2
   xvfb xauth x11-utils x11-apps xdotool imagemagick openbox
   dpkg-dev file lintian appstream desktop-file-utils man-db
+  xfwm4 dbus-daemon
 )
 
 missing=()

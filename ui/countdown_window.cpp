@@ -1,6 +1,5 @@
 #include "ui/countdown_window.h"
 
-#include "core/app_error.h"
 #include "core/countdown.h"
 #include "core/tick_phase.h"
 #include "platform/clock.h"
@@ -18,7 +17,7 @@
 
 namespace tempovane {
 namespace {
-// Where the window opens when no placement of it was saved.
+// Where the window's frame opens when no placement of it was saved.
 constexpr QPoint DesignedPosition(183, 108);
 } // namespace
 
@@ -127,30 +126,6 @@ void TForm1::setColor(TColor color)
     setAutoFillBackground(true);
 }
 
-void TForm1::setOuterSize(const QSize& outer)
-{
-    m_outerSize = outer;
-    fitToOuterSize();
-}
-
-void TForm1::fitToOuterSize()
-{
-    if (!m_outerSize.isValid())
-        return;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize client = (m_outerSize - frame).expandedTo(QSize(1, 1));
-    if (client != size())
-        setFixedSize(client);
-}
-
-// The window manager's frame becomes known only after the window is mapped,
-// which reaches the window as a move; the client area is fitted to it then.
-void TForm1::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    fitToOuterSize();
-}
-
 DisplayControls TForm1::displayControls() const
 {
     return {{ui->Label2, ui->Label3, ui->Label4, ui->Label5},
@@ -178,33 +153,36 @@ void TForm1::showWindowTexts()
     setWindowTitle(isMinimized() ? applicationTitle : m_caption);
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void TForm1::setVisible(bool visible)
 {
-    QWidget::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    showWindowTexts();
-    // The placement is taken back before the window appears; its failure is
-    // shown once the window is up, and the activation follows. Activation runs
-    // from here rather than on focus, which a bare X server never hands out.
-    bool startMinimised = false;
-    QString restoreError;
-    try {
-        startMinimised = FormPlacement1.restore();
-    } catch (const AppError& error) {
-        restoreError = error.message();
+    if (visible && !m_shown) {
+        m_shown = true;
+        firstShowing();
     }
-    QTimer::singleShot(0, this, [this, startMinimised, restoreError] { startUp(startMinimised, restoreError); });
+    QWidget::setVisible(visible);
 }
 
-void TForm1::startUp(bool startMinimised, const QString& restoreError)
+// The placement is taken back and the window laid out before its native
+// window is created, so the window manager maps it once, at its place and in
+// its final size; failures are shown once the window is up. Activation runs
+// here rather than on focus, which a bare X server never hands out.
+void TForm1::firstShowing()
 {
+    bool startMinimised = false;
+    QStringList failures;
+    if (const auto failure = ErrorDisplay::failureOf([&] { startMinimised = FormPlacement1.restore(); }))
+        failures << *failure;
+    if (const auto failure = ErrorDisplay::failureOf([this] { FormActivate(); }))
+        failures << *failure;
     if (startMinimised)
-        showMinimized();
-    if (!restoreError.isEmpty())
-        m_services.errors.show(restoreError);
-    m_services.errors.guard([this] { FormActivate(); });
+        setWindowState(windowState() | Qt::WindowMinimized);
+    showWindowTexts();
+    if (!failures.isEmpty()) {
+        QTimer::singleShot(0, this, [this, failures] {
+            for (const QString& failure : failures)
+                m_services.errors.show(failure);
+        });
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

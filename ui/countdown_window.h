@@ -68,27 +68,24 @@ public:
     TColor color() const { return m_color; }
     void setColor(TColor color);
 
-    // Sizes the window so that its outer frame, title bar included, has this
-    // size; the client area is what the window manager's frame leaves.
-    void setOuterSize(const QSize& outer);
-
     DisplayControls displayControls() const;
     // What each expiry of the timer does: the tick, then the next one due.
     void timerExpired();
     const QTimer& timer() const { return Timer1; }
 
+    // The first showing takes the placement back and runs the activation
+    // before the native window exists.
+    void setVisible(bool visible) override;
+
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     void wireHandlers();
     void scheduleNextTick();
-    void startUp(bool startMinimised, const QString& restoreError);
+    void firstShowing();
     void showWindowTexts();
-    void fitToOuterSize();
 
     std::unique_ptr<Ui::TForm1> ui;
     MainWindowServices m_services;
@@ -96,7 +93,6 @@ private:
     FormPlacement FormPlacement1;
     QString m_caption;
     TColor m_color = clBtnFace;
-    QSize m_outerSize;
     TForm2* m_configureDialog = nullptr;
     bool m_shown = false;
 };

@@ -39,8 +39,10 @@ void applyDisplaySize(TForm1& window, int S)
         measured.captionTops[i] = controls.captions[i]->y();
         measured.fieldHeights[i] = controls.fields[i]->height();
     }
-    for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t i = 0; i < 3; ++i) {
         measured.buttonWidths[i] = controls.buttons[i]->width();
+        measured.buttonBottoms[i] = controls.buttons[i]->y() + controls.buttons[i]->height();
+    }
 
     const DisplayGeometry geometry = layOut(S, measured);
     for (std::size_t i = 0; i < 4; ++i) {
@@ -49,7 +51,7 @@ void applyDisplaySize(TForm1& window, int S)
     }
     for (std::size_t i = 0; i < 3; ++i)
         controls.buttons[i]->move(geometry.buttonLefts[i], controls.buttons[i]->y());
-    window.setOuterSize(geometry.outer);
+    window.setFixedSize(geometry.client);
 }
 
 void applyDisplayFamily(TForm1& window, const QString& family)

@@ -32,13 +32,20 @@ void ErrorDisplay::show(const QString& message)
 
 void ErrorDisplay::guard(const std::function<void()>& handler)
 {
+    if (const auto failure = failureOf(handler))
+        show(*failure);
+}
+
+std::optional<QString> ErrorDisplay::failureOf(const std::function<void()>& handler)
+{
     try {
         handler();
     } catch (const AppError& error) {
-        show(error.message());
+        return error.message();
     } catch (const std::exception& error) {
-        show(QString::fromLocal8Bit(error.what()));
+        return QString::fromLocal8Bit(error.what());
     }
+    return std::nullopt;
 }
 
 } // namespace tempovane

@@ -3,6 +3,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <optional>
 
 namespace tempovane {
 
@@ -23,6 +24,9 @@ public:
 
     // Runs a handler; a failure ends it and is shown here.
     void guard(const std::function<void()>& handler);
+    // Runs a handler; a failure ends it and its message is returned, to be
+    // shown later.
+    static std::optional<QString> failureOf(const std::function<void()>& handler);
 
     // A slot that runs one of a window's handlers under guard().
     template <typename Window>

@@ -33,18 +33,19 @@ struct LayOutCase {
     int fieldTop;
     QSize outer;
     int buttonLeft;
+    QSize client;
 };
 
 const LayOutCase layOutCases[] = {
     {"size_8", 8, measurements({QSize(24, 13), QSize(29, 13), QSize(17, 13), QSize(19, 13)}, 24),
-     10, 5, {45, 25, 25, 25}, {6, 56, 86, 116}, {16, 54, 90, 119}, 15, QSize(169, 67), 145},
+     10, 5, {45, 25, 25, 25}, {6, 56, 86, 116}, {16, 54, 90, 119}, 15, QSize(169, 67), 145, QSize(164, 58)},
     {"size_12", 12, twelvePointMeasurements(),
-     14, 7, {63, 35, 35, 35}, {6, 76, 118, 160}, {19, 72, 123, 163}, 22, QSize(223, 82), 199},
+     14, 7, {63, 35, 35, 35}, {6, 76, 118, 160}, {19, 72, 123, 163}, 22, QSize(223, 82), 199, QSize(218, 58)},
     {"size_22", 22, measurements({QSize(66, 36), QSize(79, 36), QSize(46, 36), QSize(51, 36)}, 45),
-     24, 12, {108, 60, 60, 60}, {6, 126, 198, 270}, {27, 117, 205, 275}, 38, QSize(358, 111), 334},
+     24, 12, {108, 60, 60, 60}, {6, 126, 198, 270}, {27, 117, 205, 275}, 38, QSize(358, 111), 334, QSize(353, 86)},
     // Typed into the size field and not yet clamped to its range.
     {"size_99", 99, measurements({QSize(300, 160), QSize(300, 160), QSize(300, 160), QSize(300, 160)}, 190),
-     101, 50, {454, 252, 252, 252}, {6, 510, 812, 1114}, {83, 486, 788, 1090}, 162, QSize(1394, 380), 1370},
+     101, 50, {454, 252, 252, 252}, {6, 510, 812, 1114}, {83, 486, 788, 1090}, 162, QSize(1394, 380), 1370, QSize(1389, 355)},
 };
 
 class LayOutTest : public ::testing::TestWithParam<LayOutCase> {};
@@ -69,6 +70,7 @@ TEST_P(LayOutTest, PlacesEveryControl)
     }
     EXPECT_EQ(g.outer, c.outer);
     EXPECT_EQ(g.buttonLefts, (std::array<int, 3>{c.buttonLeft, c.buttonLeft, c.buttonLeft}));
+    EXPECT_EQ(g.client, c.client);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LayOutTest, ::testing::ValuesIn(layOutCases),
@@ -133,6 +135,34 @@ TEST(DisplayLayout, EachControlFollowsItsOwnMeasurements)
     // The height follows the day field alone, not the tallest field.
     EXPECT_EQ(g.outer, QSize(164 + 35 + 28, 22 + 30 + 28));
     EXPECT_EQ(g.buttonLefts, (std::array<int, 3>{203, 197, 192}));
+}
+
+// The client area is the outer size less the designed border and caption
+// bar, widened and heightened where the button column would be cut.
+TEST(DisplayLayout, ClientAreaHoldsTheButtonColumnWhole)
+{
+    struct Case {
+        QSize outer;
+        int columnRight, columnBottom;
+        QSize expected;
+    };
+    const Case cases[] = {
+        {QSize(241, 83), 0, 0, QSize(235, 58)},   // the designed window
+        {QSize(223, 82), 218, 58, QSize(218, 58)}, // "B" would lose a pixel row
+        {QSize(169, 67), 164, 58, QSize(164, 58)}, // "B" would be gone
+        {QSize(358, 111), 353, 58, QSize(353, 86)},
+        {QSize(0, 0), 0, 0, QSize(0, 0)},
+        {QSize(kMaxLayoutExtent, kMaxLayoutExtent), kMaxLayoutExtent, 58,
+         QSize(kMaxLayoutExtent, kMaxLayoutExtent - 25)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.outer.width() << "x" << c.outer.height());
+        EXPECT_EQ(clientSize(c.outer, c.columnRight, c.columnBottom), c.expected);
+    }
+
+    DisplayMeasurements m = twelvePointMeasurements();
+    m.buttonBottoms = {19, 70, 58};
+    EXPECT_EQ(layOut(12, m).client, QSize(218, 70)) << "the lowest button bottom counts";
 }
 
 TEST(DisplayLayout, CaptionCentringTruncatesEachHalfTowardZero)

@@ -20,7 +20,7 @@ if [ "$difference" -le 2 ]; then echo "ok: countdown matches the clock"; else fa
 wait_until icon_name_is_not "$title" && echo "ok: the countdown ticks" || fail "the countdown did not change"
 
 read -r left top width height <<<"$(geometry)"
-check_eq "designed position, laid out for size 12" "183 108 223" "$left $top $width"
+check_eq "designed position, laid out for size 12" "183 108 218" "$left $top $width"
 xdotool windowmove "$window" 300 200
 moved() { [[ "$(geometry)" == "300 200 "* ]]; }
 wait_until moved || fail "the window did not move"
@@ -28,19 +28,19 @@ stop_app
 
 check_eq "hive file mode" "600" "$(stat -c %a "$hive")"
 grep -q '^\[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane\]' "$hive" && echo "ok: placement key" || fail "no placement key in $(cat "$hive")"
-norm="300,200,523,$((200 + height))"
+norm="300,200,518,$((200 + height))"
 grep -q "^\"NormPos\"=\"$norm\"" "$hive" && echo "ok: NormPos written" || fail "NormPos $norm not written: $(cat "$hive")"
 grep -q "^\"NormPos(1280x800)\"=\"$norm\"" "$hive" && echo "ok: NormPos under the screen size" || fail "sized NormPos not written"
 grep -q '^"Visible"="0"' "$hive" && echo "ok: Visible 0" || fail "Visible not written"
 
 start_app
-check_eq "placement restored" "300 200 223 $height" "$(geometry)"
+check_eq "placement restored" "300 200 218 $height" "$(geometry)"
 stop_app
 
 # A placement from a screen of another resolution is not taken back.
 sed -i 's/^"PixelsPerInch"=.*/"PixelsPerInch"="120"/' "$hive"
 start_app
-check_eq "other resolution ignored" "183 108 223 $height" "$(geometry)"
+check_eq "other resolution ignored" "183 108 218 $height" "$(geometry)"
 stop_app
 
 finish

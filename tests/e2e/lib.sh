@@ -39,15 +39,21 @@ start_display() {
 export XDG_CONFIG_HOME="$work/config"
 hive="$XDG_CONFIG_HOME/tempovane/registry.reg"
 
-# Starts the program and waits for its main window (sets $window) and for
-# the first countdown, unless told to wait for the window alone.
+# Starts the program and waits for its main window (sets $window, and
+# $first_geometry to the window's geometry when it was first seen on the
+# screen) and for the first countdown, unless told to wait for the window
+# alone, or for a window that may start minimised ("any", which finds it
+# unmapped as well).
 start_app() {
   "$program" >"$work/app.log" 2>&1 &
   app_pid=$!
   window=""
+  local visible=--onlyvisible
+  [ "${1:-}" == "any" ] && visible=""
   for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --classname '^tempovane$' 2>/dev/null | sort -n | head -n1 || true)
+    window=$(xdotool search $visible --classname '^tempovane$' 2>/dev/null | sort -n | head -n1 || true)
     if [ -n "$window" ]; then
+      [ -n "$visible" ] && first_geometry=$(geometry)
       [ "${1:-}" == "window" ] && break
       [[ "$(icon_name)" =~ Days ]] && break
     fi
@@ -80,8 +86,8 @@ finish() {
   echo "all checks passed"
 }
 
-# Clicks "?", the top button of the column at the right edge (outer width
-# - 19 - 5), and waits for the Configure dialog; sets $dialog. A click that
+# Clicks "?", the top button of the column along the client area's right
+# edge (19 px wide), and waits for the Configure dialog; sets $dialog. A click that
 # arrives while the window manager is still busy with the window is lost, so
 # it clicks again after a while.
 configure_dialog() { xdotool search --onlyvisible --name '^Configure$' 2>/dev/null | head -n1 || true; }
@@ -90,7 +96,7 @@ open_configure() {
   local width
   for _ in 1 2 3; do
     read -r _ _ width _ <<<"$(geometry)"
-    xdotool mousemove --window "$window" $((width - 24 + 9)) 9 click 1
+    xdotool mousemove --window "$window" $((width - 19 + 9)) 9 click 1
     wait_until dialog_is_up && return 0
   done
   return 1
@@ -106,7 +112,7 @@ write_settings() { # line...
   } >"$hive"
 }
 
-outer_width() { geometry | cut -d' ' -f3; }
+client_width() { geometry | cut -d' ' -f3; }
 
 # Windows of the program on the screen besides the main window (error boxes, dialogs).
 other_windows() {
@@ -132,20 +138,43 @@ kill_app() {
 }
 
 # A window manager on the display, for what only a window manager does:
-# frames, stacking bands, minimising.
+# frames, stacking bands, minimising. Openbox by default, or Xfwm4, which
+# wants a D-Bus session of its own.
 wm_pid=""
-start_window_manager() {
-  openbox --sm-disable >"$work/wm.log" 2>&1 &
-  wm_pid=$!
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+wm_name() {
+  local check
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+  [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | sed -n 's/^[^=]*= "\(.*\)"$/\1/p'
+}
+start_window_manager() { # [openbox|xfwm4]
+  local which=${1:-openbox} expected
+  case "$which" in
+    openbox)
+      openbox --sm-disable >"$work/wm.log" 2>&1 &
+      wm_pid=$!
+      expected=Openbox ;;
+    xfwm4)
+      rm -f "$work/wm.pid"
+      NO_AT_BRIDGE=1 dbus-run-session -- sh -c 'echo $$ >"$1"; exec xfwm4 --compositor=off --sm-client-disable' \
+        sh "$work/wm.pid" >"$work/wm.log" 2>&1 &
+      wait_until test -s "$work/wm.pid" || { echo "xfwm4 did not start" >&2; cat "$work/wm.log" >&2; exit 1; }
+      wm_pid=$(cat "$work/wm.pid")
+      expected=Xfwm4 ;;
+    *) echo "no such window manager: $which" >&2; exit 1 ;;
+  esac
+  for _ in $(seq 100); do
+    [ "$(wm_name)" == "$expected" ] && return 0
     sleep 0.1
   done
   echo "the window manager did not start" >&2
+  cat "$work/wm.log" >&2
   exit 1
 }
 stop_window_manager() {
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  if [ -n "$wm_pid" ]; then
+    kill "$wm_pid" 2>/dev/null || true
+    wait_until eval '! kill -0 "$wm_pid" 2>/dev/null' || true
+  fi
   wm_pid=""
 }
 net_wm_state() { xprop -id "$window" _NET_WM_STATE 2>/dev/null; }

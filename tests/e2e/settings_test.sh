@@ -12,17 +12,17 @@ scenario() { echo "--- $*"; }
 scenario "no stored settings"
 start_app
 check_eq "caption" "Tempovane" "$(window_name)"
-check_eq "outer width for size 12" "223" "$(outer_width)"
+check_eq "client width for size 12" "218" "$(client_width)"
 check_match "countdown" "$countdown_re" "$(icon_name)"
 grep -q '^\[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane\]' "$hive" && echo "ok: settings key created" || fail "settings key not created"
 stop_app
 
-for case in '"30" 358' '"5" 169' '"0x10" 277' '"12abc" 223'; do
+for case in '"30" 353' '"5" 164' '"0x10" 272' '"12abc" 218'; do
   read -r stored width <<<"$case"
   scenario "fontsize $stored"
   write_settings "\"fontsize\"=$stored"
   start_app
-  check_eq "outer width for fontsize $stored" "$width" "$(outer_width)"
+  check_eq "client width for fontsize $stored" "$width" "$(client_width)"
   stop_app
 done
 
@@ -44,7 +44,7 @@ stop_app
 scenario "a font that is not installed"
 write_settings '"font"="No Such Family 1999"'
 start_app
-check_eq "laid out as designed" "223" "$(outer_width)"
+check_eq "laid out as designed" "218" "$(client_width)"
 check_match "countdown" "$countdown_re" "$(icon_name)"
 stop_app
 
@@ -60,7 +60,7 @@ start_app_waiting_for_window
 wait_for_other_window && echo "ok: an error box is up" || fail "no error box"
 check_eq "title applied before the error" "Millennium" "$(window_name)"
 check_eq "no countdown published" "Tempovane" "$(icon_name)"
-check_eq "not laid out" "235" "$(outer_width)"
+check_eq "not laid out" "235" "$(client_width)"
 kill_app
 
 scenario "fontsize stored as a 32-bit number"
@@ -81,7 +81,7 @@ kill_app
 aside=$(ls "$(dirname "$hive")"/registry.reg.damaged-* 2>/dev/null | head -n1)
 if [ -n "$aside" ] && cmp -s "$aside" "$work/damaged-copy"; then echo "ok: damaged file kept aside"; else fail "damaged file not kept"; fi
 start_app
-check_eq "runs on defaults afterwards" "223" "$(outer_width)"
+check_eq "runs on defaults afterwards" "218" "$(client_width)"
 check_match "countdown" "$countdown_re" "$(icon_name)"
 stop_app
 

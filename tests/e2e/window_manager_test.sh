@@ -1,63 +1,68 @@
 #!/usr/bin/env bash
-# The real program under a window manager: "T" and "B" move the window into
-# and out of the band above all others without moving or resizing it, and
-# while minimised its title carries the countdown.
+# The real program under Openbox and under Xfwm4: "T" and "B" move the
+# window into and out of the band above all others without moving or
+# resizing it, and while minimised its title carries the countdown.
 program=$1
 source "$(dirname "$0")/lib.sh"
 start_display
-start_window_manager
 
 frame_extents() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ','; }
-outer_width_with_frame() {
-  local width left right
-  read -r _ _ width _ <<<"$(geometry)"
-  read -r left right _ <<<"$(frame_extents)"
-  echo $((width + ${left:-0} + ${right:-0}))
-}
-laid_out_in_frame() { [ -n "$(frame_extents)" ] && [ "$(outer_width_with_frame)" == 223 ]; }
+laid_out_in_frame() { [ -n "$(frame_extents)" ] && [ "$(client_width)" == 218 ]; }
 is_above() { [[ "$(net_wm_state)" == *_NET_WM_STATE_ABOVE* ]]; }
 is_not_above() { ! is_above; }
 name_is_countdown() { [[ "$(window_name)" =~ ^-?[0-9]+\ Days\ -?[0-9]+:-?[0-9]+:-?[0-9]+$ ]]; }
 name_is_not() { [ "$(window_name)" != "$1" ]; }
 name_is() { [ "$(window_name)" == "$1" ]; }
+geometry_is() { [ "$(geometry)" == "$1" ]; }
 fontsize_stored() { grep -qxF "\"fontsize\"=\"$1\"" "$hive" 2>/dev/null; }
 
-start_app
-wait_until laid_out_in_frame && echo "ok: the outer frame is laid out for size 12" \
-  || fail "outer width with the frame is $(outer_width_with_frame), not 223"
-before=$(geometry)
-read -r _ _ width _ <<<"$before"
-button_x=$((width - 24 + 9))
+under() { # window manager
+  echo "--- under $1"
+  rm -rf "$XDG_CONFIG_HOME"
+  start_window_manager "$1"
+  start_app
+  wait_until laid_out_in_frame && echo "ok: framed, laid out for size 12" \
+    || fail "client width $(client_width), frame '$(frame_extents)'"
+  local before width button_x first
+  before=$(geometry)
+  read -r _ _ width _ <<<"$before"
+  button_x=$((width - 19 + 9))
 
-xdotool mousemove --window "$window" "$button_x" 29 click 1   # "T"
-wait_until is_above && echo "ok: above all others after T" || fail "not above after T: $(net_wm_state)"
-check_eq "T neither moves nor resizes" "$before" "$(geometry)"
+  xdotool mousemove --window "$window" "$button_x" 29 click 1   # "T"
+  wait_until is_above && echo "ok: above all others after T" || fail "not above after T: $(net_wm_state)"
+  check_eq "T neither moves nor resizes" "$before" "$(geometry)"
 
-xdotool mousemove --window "$window" "$button_x" 49 click 1   # "B"
-wait_until is_not_above && echo "ok: back in the ordinary band after B" || fail "still above after B"
-check_eq "B neither moves nor resizes" "$before" "$(geometry)"
+  xdotool mousemove --window "$window" "$button_x" 49 click 1   # "B"
+  wait_until is_not_above && echo "ok: back in the ordinary band after B" || fail "still above after B"
+  check_eq "B neither moves nor resizes" "$before" "$(geometry)"
 
-xdotool windowminimize "$window"
-wait_until name_is_countdown && echo "ok: minimised, the title is the countdown" || fail "minimised title: $(window_name)"
-first=$(window_name)
-wait_until name_is_not "$first" && echo "ok: the minimised title ticks" || fail "the minimised title did not change"
+  xdotool windowminimize "$window"
+  wait_until name_is_countdown && echo "ok: minimised, the title is the countdown" || fail "minimised title: $(window_name)"
+  first=$(window_name)
+  wait_until name_is_not "$first" && echo "ok: the minimised title ticks" || fail "the minimised title did not change"
 
-xdotool windowactivate "$window" 2>/dev/null || xdotool windowmap "$window"
-wait_until name_is Tempovane && echo "ok: restored, the title bar shows the caption again" \
-  || fail "restored title: $(window_name)"
+  xdotool windowactivate "$window" 2>/dev/null || xdotool windowmap "$window"
+  wait_until name_is Tempovane && echo "ok: restored, the title bar shows the caption again" \
+    || fail "restored title: $(window_name)"
+  wait_until geometry_is "$before" && echo "ok: restored where it was" || fail "restored at $(geometry), not $before"
 
-# Typing 30 into the size field and pressing OK: the field gives up the focus
-# to OK and clamps to 22 first, so 22 is stored; typing alone lays nothing out.
-open_configure || fail "no Configure dialog"
-sleep 0.5
-xdotool mousemove --window "$dialog" 234 298 click 1   # the size field's text
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 50 30
-sleep 0.3
-check_eq "typing does not lay the window out" "$before" "$(geometry)"
-xdotool mousemove --window "$dialog" 160 332 click 1   # OK
-wait_until fontsize_stored 22 && echo "ok: 22 stored" || fail "fontsize 22 not stored: $(grep fontsize "$hive")"
-check_eq "OK keeps the layout as it was" "$before" "$(geometry)"
-stop_app
+  # Typing 30 into the size field and pressing OK: the field gives up the focus
+  # to OK and clamps to 22 first, so 22 is stored; typing alone lays nothing out.
+  open_configure || fail "no Configure dialog"
+  sleep 0.5
+  xdotool mousemove --window "$dialog" 234 298 click 1   # the size field's text
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 50 30
+  sleep 0.3
+  check_eq "typing does not lay the window out" "$before" "$(geometry)"
+  xdotool mousemove --window "$dialog" 160 332 click 1   # OK
+  wait_until fontsize_stored 22 && echo "ok: 22 stored" || fail "fontsize 22 not stored: $(grep fontsize "$hive")"
+  check_eq "OK keeps the layout as it was" "$before" "$(geometry)"
+  stop_app
+  stop_window_manager
+}
+
+under openbox
+under xfwm4
 
 finish

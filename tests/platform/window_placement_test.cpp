@@ -139,7 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreCase{"bad_word_keeps_current_edge", {{"NormPos", "x,25,0,0"}}, {183, 25}, false},
         RestoreCase{"min_max_alone_keeps_the_window", {{"MinMaxPos", "-1,-1,-1,-1"}}, {183, 108}, false},
         RestoreCase{"other_resolution", {{"NormPos", "10,20,245,78"}}, {183, 108}, false},
-        RestoreCase{"off_every_screen", {{"NormPos", "-5000,-5000,0,0"}}, {183, 108}, false},
+        // The frame counts as the client area, 235 x 58, and the designed
+        // border and caption bar: 241 x 83, on the 800 x 800 screen of the offscreen platform.
+        RestoreCase{"off_every_screen", {{"NormPos", "-5000,-5000,0,0"}}, {0, 0}, false},
+        RestoreCase{"title_bar_above_the_screen", {{"NormPos", "-1,-20,240,63"}}, {0, 0}, false},
+        RestoreCase{"title_bar_partly_off_the_left", {{"NormPos", "-150,10,91,93"}}, {-150, 10}, false},
+        RestoreCase{"title_bar_all_but_off_the_right", {{"NormPos", "780,10,1021,93"}}, {559, 10}, false},
+        RestoreCase{"below_the_screen", {{"NormPos", "100,790,341,873"}}, {100, 717}, false},
         RestoreCase{"minimised", {{"NormPos", "10,20,0,0"}, {"ShowCmd", "2"}}, {10, 20}, true},
         RestoreCase{"minimised_6", {{"ShowCmd", "6"}}, {183, 108}, true},
         RestoreCase{"minimised_7", {{"ShowCmd", "7"}}, {183, 108}, true},

@@ -157,7 +157,7 @@ protected:
     QPushButton* button(const char* name) { return control<QPushButton>(dialog(), name); }
     ColorComboBox* colorList() { return control<ColorComboBox>(dialog(), "ColorComboBox1"); }
 
-    QSize mainOuterSize() { return window().frameGeometry().size(); }
+    QSize mainClientSize() { return window().size(); }
     int mainFieldWidth(int i) { return window().displayControls().fields[i]->width(); }
 
     MemoryRegistry registry;
@@ -302,7 +302,7 @@ TEST_F(ConfigureDialogTest, ResetThenOkStoresTheDesignSettingsAndTheTitle)
     openDialog();
     button("btnreset")->click();
     EXPECT_EQ(dialog().sizeField().value(), 12);
-    EXPECT_EQ(mainOuterSize().width(), 223);
+    EXPECT_EQ(mainClientSize().width(), 218);
     EXPECT_EQ(window().color(), clBtnFace);
     EXPECT_EQ(colorList()->value(), clBtnFace);
     EXPECT_EQ(colorList()->currentIndex(), -1);
@@ -350,20 +350,20 @@ TEST_F(ConfigureDialogTest, TypedSizeIsClampedWhenOkTakesTheFocusAndLeavesTheLay
 {
     openDialog();
     ASSERT_EQ(QApplication::activeWindow(), &dialog());
-    const QSize outerBefore = mainOuterSize();
+    const QSize clientBefore = mainClientSize();
     const int widthBefore = mainFieldWidth(0);
     SpinEdit* size = spin("spfontsize");
     size->setFocus();
     size->selectAll();
     type(*size, QStringLiteral("30"));
     ASSERT_EQ(size->value(), 30);
-    EXPECT_EQ(mainOuterSize(), outerBefore) << "typing does not lay the window out";
+    EXPECT_EQ(mainClientSize(), clientBefore) << "typing does not lay the window out";
 
     clickOn(dialog(), *button("btnCloseCFG"));
     EXPECT_FALSE(dialog().isVisible());
     EXPECT_EQ(size->value(), 22);
     EXPECT_EQ(stored("fontsize"), QStringLiteral("22"));
-    EXPECT_EQ(mainOuterSize(), outerBefore);
+    EXPECT_EQ(mainClientSize(), clientBefore);
     EXPECT_EQ(mainFieldWidth(0), widthBefore);
 }
 

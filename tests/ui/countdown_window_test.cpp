@@ -1,4 +1,5 @@
 #include "support/fixed_clock.h"
+#include "support/program_windows.h"
 #include "support/memory_registry.h"
 #include "support/recording_error_display.h"
 #include "widgets/auto_size_label.h"
@@ -13,6 +14,21 @@
 using namespace tempovane;
 
 namespace {
+
+// Notes the window's size when its native window is created.
+class SizeAtCreation : public QObject {
+public:
+    explicit SizeAtCreation(QSize* size) : m_size(size) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WinIdChange)
+            *m_size = static_cast<QWidget*>(watched)->size();
+        return false;
+    }
+
+private:
+    QSize* m_size;
+};
 
 class CountdownWindowTest : public ::testing::Test {
 protected:
@@ -96,6 +112,42 @@ TEST_F(CountdownWindowTest, FirstShowingActivatesOnceWithoutFocus)
     QApplication::processEvents();
     EXPECT_EQ(window.FTarget, 1.0);
     EXPECT_TRUE(errors.messages.isEmpty());
+}
+
+// The placement and the activation come before the native window exists:
+// the window is created at its saved frame corner, in its laid-out size and,
+// when it was saved minimised, minimised, with the countdown as its title.
+TEST(FirstShowing, PlacesLaysOutAndMinimisesBeforeTheNativeWindowExists)
+{
+    MemoryRegistry registry;
+    ProgramWindows windows(registry);
+    TForm1& window = windows.window;
+    const QString placement = QStringLiteral("Software\\Brackenlume\\Tempovane");
+    registry.setString(placement, "NormPos", "300,200,0,0");
+    registry.setString(placement, "ShowCmd", "2");
+    QSize sizeAtCreation;
+    SizeAtCreation watcher(&sizeAtCreation);
+    window.installEventFilter(&watcher);
+
+    window.show();
+    window.removeEventFilter(&watcher);
+    EXPECT_EQ(sizeAtCreation.width(), 218) << "laid out for size 12 before creation";
+    EXPECT_EQ(sizeAtCreation, window.size());
+    EXPECT_TRUE(window.isMinimized());
+    EXPECT_EQ(window.windowTitle(), windows.title.text());
+    QApplication::processEvents();
+    EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(300, 200));
+    EXPECT_TRUE(windows.errors.messages.isEmpty());
+}
+
+TEST_F(CountdownWindowTest, PlacementFailureIsShownOnceTheWindowIsUpAndTheActivationRuns)
+{
+    registry.setDword(QStringLiteral("Software\\Brackenlume\\Tempovane"), "NormPos", 7);
+    window.show();
+    EXPECT_TRUE(errors.messages.isEmpty()) << "nothing is shown before the window";
+    EXPECT_EQ(window.FTarget, 36526.0);
+    QApplication::processEvents();
+    EXPECT_EQ(errors.messages, QStringList({"Invalid data type for 'NormPos'"}));
 }
 
 TEST_F(CountdownWindowTest, TitleBarShowsCaptionAndIconNameTheCountdown)

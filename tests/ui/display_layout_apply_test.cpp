@@ -40,7 +40,7 @@ namespace {
 struct WindowGeometry {
     std::vector<QRect> rects;
     std::vector<int> pixelSizes;
-    QSize outer;
+    QSize client;
     bool operator==(const WindowGeometry&) const = default;
 };
 
@@ -59,7 +59,7 @@ protected:
     }
 
     DisplayControls controls() const { return window.displayControls(); }
-    QSize outer() const { return window.frameGeometry().size(); }
+    QSize client() const { return window.size(); }
 
     int pixelsFor(int points) const { return int(std::lround(points * window.logicalDpiY() / 72.0)); }
 
@@ -74,7 +74,7 @@ protected:
         }
         for (QPushButton* button : controls().buttons)
             g.rects.push_back(button->geometry());
-        g.outer = outer();
+        g.client = client();
         return g;
     }
 
@@ -129,9 +129,13 @@ TEST_P(TellingSizesTest, FieldsCaptionsWindowAndButtonsFollowTheSize)
     expectCaptionsCentredOverFields();
 
     const QRect edit1 = controls().fields[0]->geometry();
-    EXPECT_EQ(outer(), QSize(c.outerWidth, edit1.top() + edit1.height() + 28));
+    // The outer size less a 3 px border and a 19 px caption bar, grown to
+    // hold the button column whole.
+    const int outerHeight = edit1.top() + edit1.height() + 28;
+    EXPECT_EQ(client(), QSize(c.outerWidth - 5, std::max(outerHeight - 25, 58)));
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(controls().buttons[i]->geometry(), QRect(QPoint(c.buttonLeft, buttonsBefore[i].y()), buttonsBefore[i].size()));
+        EXPECT_TRUE(window.rect().contains(controls().buttons[i]->geometry())) << "button " << i << " is cut";
     }
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the window stays fixed in size";
 }
@@ -203,7 +207,7 @@ TEST_F(DisplayLayoutApplyTest, WiderFaceMovesTheCaptionsButNotTheColumns)
     expectCaptionsCentredOverFields();
     // "Hours" is wider in the wide face, so its caption starts further left.
     EXPECT_LT(controls().captions[1]->x(), before.rects[2].x());
-    EXPECT_EQ(outer().width(), 223);
+    EXPECT_EQ(client().width(), 218);
 }
 
 TEST_F(DisplayLayoutApplyTest, FontListPickSetsTheFaceAndLaysOut)
@@ -223,7 +227,7 @@ TEST_F(DisplayLayoutApplyTest, FontListPickSetsTheFaceAndLaysOut)
         EXPECT_EQ(controls().captions[i]->font().family(), family);
         EXPECT_EQ(controls().fields[i]->font().family(), family);
     }
-    EXPECT_EQ(outer().width(), 358);
+    EXPECT_EQ(client().width(), 353);
 
     // No selection leaves every face as it was, yet the window is laid out anew.
     dialog.fontList().setText(QString());
@@ -234,7 +238,7 @@ TEST_F(DisplayLayoutApplyTest, FontListPickSetsTheFaceAndLaysOut)
         EXPECT_EQ(controls().captions[i]->font().family(), family);
         EXPECT_EQ(controls().fields[i]->font().family(), family);
     }
-    EXPECT_EQ(outer().width(), 169);
+    EXPECT_EQ(client().width(), 164);
     EXPECT_EQ(controls().buttons[0]->x(), 145);
     expectCaptionsCentredOverFields();
 }

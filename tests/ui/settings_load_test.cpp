@@ -37,7 +37,9 @@ protected:
             texts << field->text();
         return texts;
     }
-    int outerWidth() const { return window.frameGeometry().width(); }
+    // The client area is as wide as the button column's right edge, 5 px
+    // inside the laid-out outer width.
+    int clientWidth() const { return window.width(); }
 };
 
 TEST_F(ActivationTest, NoStoredSettings)
@@ -48,7 +50,7 @@ TEST_F(ActivationTest, NoStoredSettings)
     EXPECT_EQ(window.color(), clBtnFace);
     EXPECT_EQ(dialog.sizeField().value(), 12);
     EXPECT_EQ(dialog.fontList().text(), QString());
-    EXPECT_EQ(outerWidth(), 223);
+    EXPECT_EQ(clientWidth(), 218);
     EXPECT_EQ(window.FTarget, 36526.0);
     EXPECT_EQ(fieldTexts(), QStringList({"0", "12", "0", "0"}));
     EXPECT_TRUE(registry.hasKey(QStringLiteral("Software\\Brackenlume\\Tempovane")));
@@ -57,7 +59,7 @@ TEST_F(ActivationTest, NoStoredSettings)
 struct SizeCase {
     const char* stored;
     int size;
-    int outerWidth;
+    int clientWidth;
 };
 
 class StoredSizeTest : public ActivationTest, public ::testing::WithParamInterface<SizeCase> {};
@@ -67,13 +69,13 @@ TEST_P(StoredSizeTest, IsRoundedAndClampedIntoTheSizeField)
     registry.setString(Data, "fontsize", GetParam().stored);
     activate();
     EXPECT_EQ(dialog.sizeField().value(), GetParam().size);
-    EXPECT_EQ(outerWidth(), GetParam().outerWidth);
+    EXPECT_EQ(clientWidth(), GetParam().clientWidth);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoredSizeTest,
-                         ::testing::Values(SizeCase{"30", 22, 358}, SizeCase{"5", 8, 169}, SizeCase{"0x10", 16, 277},
-                                           SizeCase{"$10", 16, 277}, SizeCase{" 14", 14, 250},
-                                           SizeCase{"14 ", 12, 223}));
+                         ::testing::Values(SizeCase{"30", 22, 353}, SizeCase{"5", 8, 164}, SizeCase{"0x10", 16, 272},
+                                           SizeCase{"$10", 16, 272}, SizeCase{" 14", 14, 245},
+                                           SizeCase{"14 ", 12, 218}));
 
 TEST_F(ActivationTest, StoredTitleColourAndFont)
 {
@@ -133,7 +135,7 @@ TEST_P(ActivationFailureTest, EndsTheActivationKeepingWhatCameBefore)
     EXPECT_EQ(window.caption(), QString::fromUtf8(GetParam().caption));
     EXPECT_EQ(window.FTarget, 0.0);
     EXPECT_EQ(title.text(), QStringLiteral("Tempovane"));
-    EXPECT_EQ(outerWidth(), 235); // not laid out
+    EXPECT_EQ(clientWidth(), 235); // not laid out
 
     // The timer keeps ticking, and prompts for a target.
     window.timerExpired();
