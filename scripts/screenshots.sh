@@ -69,10 +69,9 @@ mkdir -p "$out"
 # -frame takes the window manager's frame, and so the title bar, as well.
 import -silent -frame -window "$window" "$out/main-window.png"
 
-# The "?" button sits in the right-hand column, 24 px in from the outer width
-# once the window has laid itself out.
+# The "?" button sits in the 19 px column along the client area's right edge.
 width=$(xwininfo -id "$window" | awk '/^  Width/ {print $NF}')
-xdotool mousemove --window "$window" $((width - 24 + 9)) 9 click 1
+xdotool mousemove --window "$window" $((width - 19 + 9)) 9 click 1
 dialog=""
 configure_shown() { dialog=$(xdotool search --onlyvisible --name '^Configure$' 2>/dev/null | head -n1); [ -n "$dialog" ]; }
 await configure_shown || { echo "the Configure dialog did not open" >&2; exit 1; }
