@@ -1,6 +1,5 @@
 #include "hive/reg_file_format.h"
 
-#include <QStringDecoder>
 #include <QStringView>
 #include <optional>
 
@@ -66,10 +65,8 @@ std::optional<QString> quotableText(const QByteArray& data)
     return text;
 }
 
-QByteArray quoted(const QString& text)
+void appendQuoted(QString& out, QStringView text)
 {
-    QString out;
-    out.reserve(text.size() + 2);
     out += u'"';
     for (QChar c : text) {
         if (c == u'\\' || c == u'"')
@@ -77,48 +74,64 @@ QByteArray quoted(const QString& text)
         out += c;
     }
     out += u'"';
-    return out.toUtf8();
 }
 
-QByteArray hexLines(QByteArray line, const QByteArray& data)
+// Bytes as comma-separated pairs, continued on indented lines so that no
+// line passes the width; lineStart is where the value's first line begins.
+void appendHexLines(QString& out, qsizetype lineStart, const QByteArray& data)
 {
-    QByteArray out;
+    static constexpr char16_t Digits[] = u"0123456789abcdef";
     for (qsizetype i = 0; i < data.size(); ++i) {
-        QByteArray token = QByteArray::number(uchar(data[i]), 16).rightJustified(2, '0');
-        if (i + 1 < data.size())
-            token += ',';
-        if (line.size() + token.size() + 1 > HexLineWidth) {
-            out += line + "\\\n";
-            line = "  ";
+        const bool last = i + 1 == data.size();
+        const qsizetype tokenSize = last ? 2 : 3;
+        if (out.size() - lineStart + tokenSize + 1 > HexLineWidth) {
+            out += u"\\\n  ";
+            lineStart = out.size() - 2;
         }
-        line += token;
+        const uchar byte = uchar(data[i]);
+        out += QChar(Digits[byte >> 4]);
+        out += QChar(Digits[byte & 0xf]);
+        if (!last)
+            out += u',';
     }
-    return out + line + '\n';
+    out += u'\n';
 }
 
-QByteArray valueLines(const NamedValue& entry)
+void appendValue(QString& out, const NamedValue& entry)
 {
-    const QByteArray head = (entry.name.isEmpty() ? QByteArray("@") : quoted(entry.name)) + '=';
+    const qsizetype lineStart = out.size();
+    if (entry.name.isEmpty())
+        out += u'@';
+    else
+        appendQuoted(out, entry.name);
+    out += u'=';
     const RegistryValue& value = entry.value;
     switch (value.type) {
     case RegString:
-        if (const auto text = quotableText(value.data))
-            return head + quoted(*text) + '\n';
+        if (const auto text = quotableText(value.data)) {
+            appendQuoted(out, *text);
+            out += u'\n';
+            return;
+        }
         break;
     case RegDword:
         if (value.data.size() == 4) {
             quint32 number = 0;
             for (int i = 3; i >= 0; --i)
                 number = (number << 8) | uchar(value.data[i]);
-            return head + "dword:" + QByteArray::number(number, 16).rightJustified(8, '0') + '\n';
+            out += QStringLiteral("dword:") + QString::number(number, 16).rightJustified(8, u'0') + u'\n';
+            return;
         }
         break;
     case RegBinary:
-        return hexLines(head + "hex:", value.data);
+        out += QStringLiteral("hex:");
+        appendHexLines(out, lineStart, value.data);
+        return;
     default:
         break;
     }
-    return hexLines(head + "hex(" + QByteArray::number(value.type, 16) + "):", value.data);
+    out += QStringLiteral("hex(") + QString::number(value.type, 16) + QStringLiteral("):");
+    appendHexLines(out, lineStart, value.data);
 }
 
 std::optional<quint32> hexNumber(QStringView digits)
@@ -155,22 +168,38 @@ std::optional<QByteArray> hexBytes(QStringView text)
 }
 
 // Reads a quoted text starting at pos (which holds the opening quote) and
-// moves pos past the closing quote. Only \\ and \" are escapes.
+// moves pos past the closing quote.
 std::optional<QString> readQuoted(QStringView line, qsizetype& pos)
 {
     QString text;
     for (qsizetype i = pos + 1; i < line.size(); ++i) {
-        const QChar c = line[i];
+        QChar c = line[i];
         if (c == u'"') {
             pos = i + 1;
             return text;
         }
         if (c == u'\\') {
-            if (i + 1 >= line.size() || (line[i + 1] != u'\\' && line[i + 1] != u'"'))
+            if (++i >= line.size())
                 return std::nullopt;
-            ++i;
+            switch (line[i].unicode()) {
+            case u'\\':
+            case u'"':
+                c = line[i];
+                break;
+            case u'n':
+                c = u'\n';
+                break;
+            case u'r':
+                c = u'\r';
+                break;
+            case u'0':
+                c = u'\0';
+                break;
+            default:
+                return std::nullopt;
+            }
         }
-        text += line[i];
+        text += c;
     }
     return std::nullopt;
 }
@@ -181,21 +210,76 @@ void skipBlanks(QStringView line, qsizetype& pos)
         ++pos;
 }
 
+bool isStringType(quint32 type)
+{
+    return type == RegString || type == RegExpandString || type == RegMultiString;
+}
+
+// String data written as hex under the old header holds code page bytes,
+// which the registry keeps as UTF-16LE.
+QByteArray widenedFromCodePage(const QByteArray& bytes)
+{
+    QByteArray wide;
+    wide.reserve(bytes.size() * 2);
+    for (char byte : bytes) {
+        const char16_t unit = windows1252Char(uchar(byte)).unicode();
+        wide.append(char(unit & 0xff));
+        wide.append(char(unit >> 8));
+    }
+    return wide;
+}
+
+QList<QStringView> splitLines(QStringView text)
+{
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = text.indexOf(u'\n', start);
+        QStringView line = text.mid(start, end < 0 ? -1 : end - start);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        lines.append(line);
+        if (end < 0)
+            return lines;
+        start = end + 1;
+    }
+}
+
+bool isCurrentUserRoot(QStringView root)
+{
+    return root.compare(RootKeyName, Qt::CaseInsensitive) == 0
+        || root.compare(QLatin1StringView("HKCU"), Qt::CaseInsensitive) == 0;
+}
+
+// A value line: what it sets, or nothing for a deletion.
+struct ValueLine {
+    QString name;
+    std::optional<RegistryValue> value;
+    bool writtenAsHex = false;
+};
+
 class RegFileParser {
 public:
-    explicit RegFileParser(QStringList lines) : m_lines(std::move(lines)) {}
-
-    std::variant<HiveData, RegFileError> run()
+    explicit RegFileParser(DecodedRegFile decoded)
+        : m_text(std::move(decoded.text)), m_lines(splitLines(m_text)), m_codePage(decoded.codePage)
     {
-        if (m_lines.isEmpty() || QStringView(m_lines.first()).trimmed() != QLatin1StringView(RegFileHeader))
+        m_file.form = decoded.form;
+    }
+
+    std::variant<RegFile, RegFileError> run()
+    {
+        const QLatin1StringView header(m_codePage ? CodePageRegFileHeader : RegFileHeader);
+        if (m_lines.first().trimmed() != header)
             return fail(1, QStringLiteral("the first line is not \"%1\"").arg(QLatin1StringView(RegFileHeader)));
         for (m_index = 1; m_index < m_lines.size(); ++m_index) {
-            const QStringView line = QStringView(m_lines[m_index]).trimmed();
-            if (line.isEmpty() || line.startsWith(u';'))
-                continue;
+            const QStringView line = m_lines[m_index].trimmed();
+            const int lineNumber = int(m_index + 1);
             std::optional<QString> problem;
-            const int lineNumber = m_index + 1;
-            if (line.startsWith(u'['))
+            if (line.isEmpty())
+                continue;
+            if (line.startsWith(u';'))
+                keepInOtherHive(m_lines[m_index]);
+            else if (line.startsWith(u'['))
                 problem = readKey(line);
             else if (line.startsWith(u'"') || line.startsWith(u'@'))
                 problem = readValue(line);
@@ -204,42 +288,93 @@ public:
             if (problem)
                 return fail(lineNumber, *problem);
         }
-        return std::move(m_data);
+        return std::move(m_file);
     }
 
 private:
+    // What the value lines below the last key line go to.
+    enum class Target { Nothing, OwnKey, DeletedKey, OtherHive };
+
     static RegFileError fail(int line, const QString& reason) { return RegFileError{line, reason}; }
+
+    void keepInOtherHive(QStringView line)
+    {
+        if (m_target == Target::OtherHive)
+            m_file.otherHives.last().append(line.toString());
+    }
 
     std::optional<QString> readKey(QStringView line)
     {
         if (!line.endsWith(u']'))
             return QStringLiteral("a key line without its closing bracket");
-        const QStringView inner = line.mid(1, line.size() - 2);
-        if (inner.startsWith(u'-'))
-            return QStringLiteral("a key deletion, which is not supported");
-        if (inner.size() < RootKeyName.size()
-            || inner.left(RootKeyName.size()).compare(RootKeyName, Qt::CaseInsensitive) != 0)
-            return QStringLiteral("a key outside HKEY_CURRENT_USER");
-        const QStringView below = inner.mid(RootKeyName.size());
+        QStringView inner = line.mid(1, line.size() - 2);
+        const bool deletion = inner.startsWith(u'-');
+        if (deletion)
+            inner = inner.mid(1);
+        const qsizetype rootEnd = inner.indexOf(u'\\');
+        const QStringView root = rootEnd < 0 ? inner : inner.left(rootEnd);
+        if (root.trimmed().isEmpty())
+            return QStringLiteral("a key line without a hive");
+        if (!isCurrentUserRoot(root)) {
+            m_file.otherHives.append(QStringList{m_lines[m_index].toString()});
+            m_target = Target::OtherHive;
+            return std::nullopt;
+        }
         QString path;
-        if (!below.isEmpty()) {
-            if (below.front() != u'\\')
-                return QStringLiteral("a key outside HKEY_CURRENT_USER");
-            path = below.mid(1).toString();
+        if (rootEnd >= 0) {
+            path = inner.mid(rootEnd + 1).toString();
             if (path.isEmpty() || !isValidKeyPath(path))
                 return QStringLiteral("an invalid key name");
         }
-        m_data.addKey(path);
-        m_currentKey = path;
+        if (deletion) {
+            m_file.data.removeKey(path);
+            m_target = Target::DeletedKey;
+        } else {
+            m_file.data.addKey(path);
+            m_currentKey = path;
+            m_target = Target::OwnKey;
+        }
         return std::nullopt;
     }
 
     std::optional<QString> readValue(QStringView line)
     {
-        if (!m_currentKey)
+        if (m_target == Target::Nothing)
             return QStringLiteral("a value before the first key");
+        const qsizetype firstLine = m_index;
+        ValueLine entry;
+        if (const auto problem = parseValue(line, entry))
+            return problem;
+        switch (m_target) {
+        case Target::OwnKey:
+            if (entry.value)
+                m_file.data.setValue(m_currentKey, entry.name, *entry.value);
+            else
+                m_file.data.removeValue(m_currentKey, entry.name);
+            break;
+        case Target::OtherHive:
+            // Their text reads the same in the current form, but string
+            // bytes written as hex do not.
+            if (m_codePage && entry.writtenAsHex && isStringType(entry.value->type)) {
+                QString lines;
+                appendValue(lines, NamedValue{entry.name, *entry.value});
+                lines.chop(1);
+                m_file.otherHives.last().append(lines.split(u'\n'));
+            } else {
+                for (qsizetype i = firstLine; i <= m_index; ++i)
+                    m_file.otherHives.last().append(m_lines[i].toString());
+            }
+            break;
+        case Target::Nothing:
+        case Target::DeletedKey:
+            break;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<QString> parseValue(QStringView line, ValueLine& entry)
+    {
         qsizetype pos = 0;
-        QString name;
         if (line.front() == u'@') {
             pos = 1;
         } else {
@@ -248,7 +383,7 @@ private:
                 return QStringLiteral("a value name without its closing quote or with an unknown escape");
             if (!isValidValueName(*text))
                 return QStringLiteral("an invalid value name");
-            name = *text;
+            entry.name = *text;
         }
         skipBlanks(line, pos);
         if (pos >= line.size() || line[pos] != u'=')
@@ -293,13 +428,16 @@ private:
             const auto bytes = hexBytes(*text);
             if (!bytes)
                 return QStringLiteral("bytes that are not comma-separated hexadecimal pairs");
-            value.data = *bytes;
+            value.data = m_codePage && isStringType(value.type) ? widenedFromCodePage(*bytes) : *bytes;
+            entry.writtenAsHex = true;
         } else if (data.startsWith(u'-')) {
-            return QStringLiteral("a value deletion, which is not supported");
+            if (!data.mid(1).trimmed().isEmpty())
+                return QStringLiteral("more text after the value");
+            return std::nullopt;
         } else {
             return QStringLiteral("an unknown kind of value");
         }
-        m_data.setValue(*m_currentKey, name, value);
+        entry.value = std::move(value);
         return std::nullopt;
     }
 
@@ -311,16 +449,61 @@ private:
             text.chop(1);
             if (++m_index >= m_lines.size())
                 return std::nullopt;
-            text += QStringView(m_lines[m_index]).trimmed();
+            text += m_lines[m_index].trimmed();
         }
         return text;
     }
 
-    QStringList m_lines;
+    QString m_text;
+    QList<QStringView> m_lines;
+    bool m_codePage;
     qsizetype m_index = 0;
-    HiveData m_data;
-    std::optional<QString> m_currentKey;
+    RegFile m_file;
+    Target m_target = Target::Nothing;
+    QString m_currentKey;
 };
+
+QString foldedName(const QString& name)
+{
+    QString folded = name;
+    for (QChar& c : folded)
+        c = c.toCaseFolded();
+    return folded;
+}
+
+// Below path, or path itself.
+bool isWithin(const QString& candidate, const QString& path)
+{
+    return candidate.size() >= path.size() && sameRegistryName(candidate.left(path.size()), path)
+        && (candidate.size() == path.size() || candidate[path.size()] == u'\\');
+}
+
+QByteArray serialised(const HiveData& data, const QList<QStringList>& otherHives, const RegFileForm& form)
+{
+    QString out = QLatin1StringView(RegFileHeader) + QStringLiteral("\n\n");
+    for (const HiveKey* key : data.keys()) {
+        out += u'[' + RootKeyName;
+        if (!key->path.isEmpty())
+            out += u'\\' + key->path;
+        out += QStringLiteral("]\n");
+        // The default value comes first, as registry exports have it.
+        for (const NamedValue& entry : key->values) {
+            if (entry.name.isEmpty())
+                appendValue(out, entry);
+        }
+        for (const NamedValue& entry : key->values) {
+            if (!entry.name.isEmpty())
+                appendValue(out, entry);
+        }
+        out += u'\n';
+    }
+    for (const QStringList& lines : otherHives) {
+        for (const QString& line : lines)
+            out += line + u'\n';
+        out += u'\n';
+    }
+    return encodeRegFile(out, form);
+}
 
 } // namespace
 
@@ -378,102 +561,110 @@ bool HiveData::addKey(const QString& path)
         const QString candidate = parent.isEmpty() ? name : parent + u'\\' + name;
         auto it = m_keys.find(candidate);
         if (it == m_keys.end()) {
-            it = m_keys.emplace(candidate, HiveKey{candidate, {}}).first;
+            it = m_keys.emplace(candidate, IndexedKey{HiveKey{candidate, {}}, {}}).first;
             added = true;
         }
-        parent = it->second.path;
+        parent = it->second.key.path;
     }
     return added;
 }
 
-HiveKey* HiveData::findKey(const QString& path)
+HiveData::IndexedKey* HiveData::findKey(const QString& path)
 {
     if (path.isEmpty())
-        return &m_keys.try_emplace(path, HiveKey{}).first->second;
+        return &m_keys.try_emplace(path).first->second;
+    const auto it = m_keys.find(path);
+    return it == m_keys.end() ? nullptr : &it->second;
+}
+
+const HiveData::IndexedKey* HiveData::findKey(const QString& path) const
+{
     const auto it = m_keys.find(path);
     return it == m_keys.end() ? nullptr : &it->second;
 }
 
 const RegistryValue* HiveData::findValue(const QString& path, const QString& name) const
 {
-    const auto it = m_keys.find(path);
-    if (it == m_keys.end())
+    const IndexedKey* key = findKey(path);
+    if (!key)
         return nullptr;
-    for (const NamedValue& entry : it->second.values) {
-        if (sameRegistryName(entry.name, name))
-            return &entry.value;
-    }
-    return nullptr;
+    const auto position = key->positions.constFind(foldedName(name));
+    return position == key->positions.cend() ? nullptr : &key->key.values[*position].value;
 }
 
 bool HiveData::setValue(const QString& path, const QString& name, const RegistryValue& value)
 {
-    HiveKey* key = findKey(path);
+    IndexedKey* key = findKey(path);
     if (!key)
         return false;
-    for (NamedValue& entry : key->values) {
-        if (sameRegistryName(entry.name, name)) {
-            entry.value = value;
-            return true;
-        }
+    const QString folded = foldedName(name);
+    if (const auto position = key->positions.constFind(folded); position != key->positions.cend()) {
+        key->key.values[*position].value = value;
+        return true;
     }
-    key->values.append(NamedValue{name, value});
+    key->positions.insert(folded, key->key.values.size());
+    key->key.values.append(NamedValue{name, value});
     return true;
+}
+
+void HiveData::removeKey(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    auto it = m_keys.find(path);
+    while (it != m_keys.end() && isWithin(it->first, path))
+        it = m_keys.erase(it);
+}
+
+void HiveData::removeValue(const QString& path, const QString& name)
+{
+    IndexedKey* key = findKey(path);
+    if (!key)
+        return;
+    const auto position = key->positions.constFind(foldedName(name));
+    if (position == key->positions.cend())
+        return;
+    const qsizetype removed = *position;
+    key->positions.erase(position);
+    key->key.values.removeAt(removed);
+    for (qsizetype i = removed; i < key->key.values.size(); ++i)
+        key->positions[foldedName(key->key.values[i].name)] = i;
 }
 
 std::vector<const HiveKey*> HiveData::keys() const
 {
     std::vector<const HiveKey*> result;
     result.reserve(m_keys.size());
-    for (const auto& [path, key] : m_keys) {
-        if (!path.isEmpty() || !key.values.isEmpty())
-            result.push_back(&key);
+    for (const auto& [path, entry] : m_keys) {
+        if (!path.isEmpty() || !entry.key.values.isEmpty())
+            result.push_back(&entry.key);
     }
     return result;
 }
 
-std::variant<HiveData, RegFileError> parseRegFile(const QByteArray& text)
+std::variant<RegFile, RegFileError> parseRegFile(const QByteArray& bytes)
 {
+    RegFileTextError textError;
+    std::optional<DecodedRegFile> decoded = decodeRegFile(bytes, textError);
+    if (!decoded)
+        return RegFileError{textError.line, textError.reason};
     // A file emptied by hand holds nothing to keep: it reads as an empty hive.
-    if (text.trimmed().isEmpty())
-        return HiveData();
-    const QByteArray body = text.startsWith("\xEF\xBB\xBF") ? text.mid(3) : text;
-    QStringList lines;
-    const QList<QByteArray> rawLines = body.split('\n');
-    for (qsizetype i = 0; i < rawLines.size(); ++i) {
-        QByteArray raw = rawLines[i];
-        if (raw.endsWith('\r'))
-            raw.chop(1);
-        QStringDecoder decoder(QStringDecoder::Utf8,
-                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        QString line = decoder(raw);
-        if (decoder.hasError())
-            return RegFileError{int(i + 1), QStringLiteral("text that is not UTF-8")};
-        lines.append(std::move(line));
+    if (decoded->text.trimmed().isEmpty()) {
+        RegFile empty;
+        empty.form = decoded->form;
+        return empty;
     }
-    return RegFileParser(std::move(lines)).run();
+    return RegFileParser(std::move(*decoded)).run();
+}
+
+QByteArray serialiseRegFile(const RegFile& file)
+{
+    return serialised(file.data, file.otherHives, file.form);
 }
 
 QByteArray serialiseRegFile(const HiveData& data)
 {
-    QByteArray out = QByteArray(RegFileHeader) + "\n\n";
-    for (const HiveKey* key : data.keys()) {
-        out += "[" + RootKeyName.toUtf8();
-        if (!key->path.isEmpty())
-            out += '\\' + key->path.toUtf8();
-        out += "]\n";
-        // The default value comes first, as registry exports have it.
-        for (const NamedValue& entry : key->values) {
-            if (entry.name.isEmpty())
-                out += valueLines(entry);
-        }
-        for (const NamedValue& entry : key->values) {
-            if (!entry.name.isEmpty())
-                out += valueLines(entry);
-        }
-        out += '\n';
-    }
-    return out;
+    return serialised(data, {}, RegFileForm{});
 }
 
 } // namespace tempovane

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/registry.h"
+#include "hive/reg_file_text.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <variant>
 #include <vector>
@@ -45,12 +48,30 @@ public:
     const RegistryValue* findValue(const QString& path, const QString& name) const;
     // False when the key does not exist. A value already there keeps its name's case.
     bool setValue(const QString& path, const QString& name, const RegistryValue& value);
+    // Removes the key with all its subkeys; the root stays.
+    void removeKey(const QString& path);
+    void removeValue(const QString& path, const QString& name);
     // Tree order; the root only when it holds values.
     std::vector<const HiveKey*> keys() const;
 
 private:
-    HiveKey* findKey(const QString& path);
-    std::map<QString, HiveKey, KeyPathLess> m_keys;
+    // A key with its values found by their case-folded names.
+    struct IndexedKey {
+        HiveKey key;
+        QHash<QString, qsizetype> positions;
+    };
+    IndexedKey* findKey(const QString& path);
+    const IndexedKey* findKey(const QString& path) const;
+    std::map<QString, IndexedKey, KeyPathLess> m_keys;
+};
+
+// A whole file: the current user's keys, the keys of other hives as they
+// were written (regedit imports them; this program leaves them alone), and
+// the form the file is kept in.
+struct RegFile {
+    HiveData data;
+    QList<QStringList> otherHives;  // each a key line with the lines below it
+    RegFileForm form;
 };
 
 struct RegFileError {
@@ -58,9 +79,12 @@ struct RegFileError {
     QString reason;
 };
 
-inline constexpr char RegFileHeader[] = "Windows Registry Editor Version 5.00";
-
-std::variant<HiveData, RegFileError> parseRegFile(const QByteArray& text);
+// Reads what regedit and common tools write: UTF-16LE or UTF-8, CRLF or LF,
+// the current header or "REGEDIT4", "HKCU" for HKEY_CURRENT_USER, and key
+// and value deletions, applied in the order they come.
+std::variant<RegFile, RegFileError> parseRegFile(const QByteArray& bytes);
+// Writes the current header in the file's form.
+QByteArray serialiseRegFile(const RegFile& file);
 QByteArray serialiseRegFile(const HiveData& data);
 
 } // namespace tempovane

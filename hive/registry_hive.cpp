@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -43,10 +45,8 @@ QString lockPath(const QString& filePath)
     return filePath + QStringLiteral(".lock");
 }
 
-QString tempPath(const QString& filePath)
-{
-    return filePath + QStringLiteral(".tmp");
-}
+// mkostemp's random part.
+constexpr qsizetype TempSuffixLength = 6;
 
 class FileDescriptor {
 public:
@@ -199,19 +199,50 @@ void writeAll(int fd, const QByteArray& bytes, const QString& path)
     }
 }
 
+bool isOwnTemporaryName(const QByteArray& name, const QByteArray& fileName)
+{
+    if (!name.startsWith(fileName + ".tmp"))
+        return false;
+    const qsizetype rest = name.size() - fileName.size() - 4;
+    return rest == 0 || (rest == TempSuffixLength + 1 && name[fileName.size() + 4] == '-');
+}
+
+// Temporary files that a copy of the program left when it was killed while
+// writing. The caller holds the lock, so no copy is writing one now. Only
+// plain files of this user go: a link or a folder of that name is someone
+// else's.
+void removeLeftovers(const QString& path)
+{
+    const QByteArray folder = nativeName(folderOf(path));
+    const QByteArray fileName = nativeName(QFileInfo(path).fileName());
+    DIR* directory = ::opendir(folder.constData());
+    if (!directory)
+        return;
+    while (const dirent* entry = ::readdir(directory)) {
+        const QByteArray name(entry->d_name);
+        struct stat info {};
+        if (!isOwnTemporaryName(name, fileName)
+            || ::fstatat(::dirfd(directory), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISREG(info.st_mode) && info.st_uid == ::getuid())
+            ::unlinkat(::dirfd(directory), entry->d_name, 0);
+    }
+    ::closedir(directory);
+}
+
 // The new content goes to a temporary file that replaces the old one in a
 // single rename, so a crash or a full disk leaves either the old file or the
-// new one, never a mixture. The caller holds the lock, so the fixed name of
-// the temporary file is safe.
+// new one, never a mixture. The temporary file gets a name of its own,
+// created afresh, so nothing already in the folder is written through.
 void replaceFile(const QString& path, const QByteArray& bytes)
 {
-    const QString temp = tempPath(path);
-    const QByteArray tempName = nativeName(temp);
-    FileDescriptor file(::open(tempName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
+    removeLeftovers(path);
+    QByteArray tempName = nativeName(path) + ".tmp-" + QByteArray(TempSuffixLength, 'X');
+    FileDescriptor file(::mkostemp(tempName.data(), O_CLOEXEC));
+    const QString temp = QFile::decodeName(tempName);
     if (file.get() < 0)
         throw failure(temp, errno);
     try {
-        // A temporary file left by a crash may have been made with other rights.
         if (::fchmod(file.get(), 0600) != 0)
             throw failure(temp, errno);
         writeAll(file.get(), bytes, temp);
@@ -297,14 +328,17 @@ AppError damagedAndStuckError(const QString& filePath, const RegFileError& error
 
 } // namespace
 
-RegistryHive::RegistryHive(QString filePath) : m_filePath(std::move(filePath)) {}
+RegistryHive::RegistryHive(QString filePath, HiveProblemReport report)
+    : m_filePath(std::move(filePath)), m_report(std::move(report))
+{
+}
 
 bool RegistryHive::keyExists(const QString& keyPath)
 {
     if (!isValidKeyPath(keyPath))
         return false;
     refresh();
-    return m_data.hasKey(keyPath);
+    return m_file.data.hasKey(keyPath);
 }
 
 void RegistryHive::createKey(const QString& keyPath)
@@ -321,7 +355,7 @@ std::optional<RegistryValue> RegistryHive::readValue(const QString& keyPath, con
     if (!isValidKeyPath(keyPath) || !isValidValueName(name))
         return std::nullopt;
     refresh();
-    if (const RegistryValue* value = m_data.findValue(keyPath, name))
+    if (const RegistryValue* value = m_file.data.findValue(keyPath, name))
         return *value;
     return std::nullopt;
 }
@@ -341,6 +375,15 @@ void RegistryHive::writeString(const QString& keyPath, const QString& name, cons
     });
 }
 
+void RegistryHive::report(const QString& message)
+{
+    if (message == m_lastReported)
+        return;
+    m_lastReported = message;
+    if (m_report)
+        m_report(message);
+}
+
 void RegistryHive::refresh()
 {
     std::optional<FileContent> content;
@@ -350,17 +393,24 @@ void RegistryHive::refresh()
             return;
         content = readFile(m_filePath);
     } catch (const FileFailure& failure) {
-        throw readError(failure, m_filePath);
+        // Tried again at every read, so that the settings come back once the
+        // file can be read; writes refuse to replace it meanwhile.
+        m_file = RegFile();
+        m_stamp.reset();
+        report(readError(failure, m_filePath).message());
+        return;
     }
     if (!content) {
-        m_data = HiveData();
+        m_file = RegFile();
         m_stamp = HiveFileStamp{};
+        m_lastReported.clear();
         return;
     }
     auto parsed = parseRegFile(content->bytes);
-    if (auto* data = std::get_if<HiveData>(&parsed)) {
-        m_data = std::move(*data);
+    if (auto* file = std::get_if<RegFile>(&parsed)) {
+        m_file = std::move(*file);
         m_stamp = content->stamp;
+        m_lastReported.clear();
         return;
     }
 
@@ -368,27 +418,36 @@ void RegistryHive::refresh()
     // the file aside, and never after the other has replaced it.
     try {
         HiveLock lock(lockPath(m_filePath));
-        Snapshot snapshot = loadLocked();
-        m_data = std::move(snapshot.data);
-        m_stamp = snapshot.stamp;
+        syncLocked();
     } catch (const FileFailure& failure) {
-        m_data = HiveData();
+        m_file = RegFile();
         m_stamp = content->stamp;
-        throw damagedAndStuckError(m_filePath, std::get<RegFileError>(parsed), failure);
+        report(damagedAndStuckError(m_filePath, std::get<RegFileError>(parsed), failure).message());
+    } catch (const AppError& error) {
+        report(error.message());
     }
 }
 
-RegistryHive::Snapshot RegistryHive::loadLocked()
+void RegistryHive::syncLocked()
 {
+    const HiveFileStamp stamp = statFile(m_filePath);
+    if (m_stamp && *m_stamp == stamp)
+        return;
     std::optional<FileContent> content = readFile(m_filePath);
-    if (!content)
-        return Snapshot{HiveData(), HiveFileStamp{}};
+    if (!content) {
+        m_file = RegFile();
+        m_stamp = HiveFileStamp{};
+        return;
+    }
     auto parsed = parseRegFile(content->bytes);
-    if (auto* data = std::get_if<HiveData>(&parsed))
-        return Snapshot{std::move(*data), content->stamp};
+    if (auto* file = std::get_if<RegFile>(&parsed)) {
+        m_file = std::move(*file);
+        m_stamp = content->stamp;
+        return;
+    }
 
     const RegFileError& error = std::get<RegFileError>(parsed);
-    m_data = HiveData();
+    m_file = RegFile();
     QString movedTo;
     try {
         movedTo = moveAside(m_filePath);
@@ -406,16 +465,13 @@ void RegistryHive::change(const std::function<bool(HiveData&)>& edit)
     try {
         makeFolder(folderOf(m_filePath));
         HiveLock lock(lockPath(m_filePath));
-        Snapshot current = loadLocked();
-        m_data = current.data;
-        m_stamp = current.stamp;
-        if (!edit(current.data))
+        syncLocked();
+        if (!edit(m_file.data))
             return;
-        // Should the file be replaced and a later step fail, the next read
-        // must look at the disk again.
+        // The copy in memory differs from the disk until the new file is in
+        // place: should that fail, the next read looks at the disk again.
         m_stamp.reset();
-        replaceFile(m_filePath, serialiseRegFile(current.data));
-        m_data = std::move(current.data);
+        replaceFile(m_filePath, serialiseRegFile(m_file));
         m_stamp = statFile(m_filePath);
     } catch (const FileFailure& failure) {
         throw writeError(failure, m_filePath);

@@ -21,14 +21,19 @@ struct HiveFileStamp {
     bool operator==(const HiveFileStamp&) const = default;
 };
 
+// Told once of each problem with the file that reading meets: a file that
+// cannot be read, or a damaged one moved aside.
+using HiveProblemReport = std::function<void(const QString& message)>;
+
 // The current user's part of the registry, kept in one text file in the
 // registry export format. Several running copies may share the file: every
 // change is made under an exclusive lock to what is on disk at that moment
 // and replaces the file atomically, and reads pick up the other copies'
-// changes.
+// changes. Reading never fails: what cannot be read is reported and reads
+// as an empty hive, and nothing on disk is replaced while it stays so.
 class RegistryHive : public Registry {
 public:
-    explicit RegistryHive(QString filePath);
+    explicit RegistryHive(QString filePath, HiveProblemReport report = {});
 
     bool keyExists(const QString& keyPath) override;
     void createKey(const QString& keyPath) override;
@@ -38,21 +43,20 @@ public:
     const QString& filePath() const { return m_filePath; }
 
 private:
-    struct Snapshot {
-        HiveData data;
-        HiveFileStamp stamp;
-    };
-
     void refresh();
-    // Expects the lock to be held. A damaged file is moved aside and reported.
-    Snapshot loadLocked();
+    // Expects the lock to be held: brings m_file up to date with the disk.
+    // A damaged file is moved aside and thrown as an AppError.
+    void syncLocked();
     // Runs edit on the file's current content under the lock and saves the
     // result when edit reports a change.
     void change(const std::function<bool(HiveData&)>& edit);
+    void report(const QString& message);
 
     QString m_filePath;
-    HiveData m_data;
-    std::optional<HiveFileStamp> m_stamp;  // of the file m_data came from; none before the first read
+    HiveProblemReport m_report;
+    QString m_lastReported;
+    RegFile m_file;
+    std::optional<HiveFileStamp> m_stamp;  // of the file m_file came from; none when it must be read again
 };
 
 } // namespace tempovane

@@ -23,14 +23,19 @@ RegistryValue text(const QString& s)
     return {RegString, registryStringData(s)};
 }
 
-HiveData parsed(const QByteArray& file)
+RegFile parsedFile(const QByteArray& file)
 {
     auto result = parseRegFile(file);
     if (const auto* error = std::get_if<RegFileError>(&result)) {
         ADD_FAILURE() << "line " << error->line << ": " << error->reason.toStdString();
         return {};
     }
-    return std::get<HiveData>(std::move(result));
+    return std::get<RegFile>(std::move(result));
+}
+
+HiveData parsed(const QByteArray& file)
+{
+    return parsedFile(file).data;
 }
 
 QByteArray header()
@@ -249,9 +254,9 @@ TEST(RegFileFormat, AFileWithNothingInItIsAnEmptyHive)
 {
     for (const QByteArray& file : {QByteArray(), QByteArray("\n"), QByteArray(" \r\n\n")}) {
         const auto result = parseRegFile(file);
-        const auto* hive = std::get_if<HiveData>(&result);
+        const auto* hive = std::get_if<RegFile>(&result);
         ASSERT_NE(hive, nullptr);
-        EXPECT_FALSE(hive->hasKey("Software"));
+        EXPECT_FALSE(hive->data.hasKey("Software"));
     }
 }
 
@@ -276,10 +281,13 @@ const QByteArray Key = "[HKEY_CURRENT_USER\\k]\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RegFileDamage,
-    ::testing::Values(BadFileCase{"older_header", "REGEDIT4\n\n" + Key, 1},
+    ::testing::Values(BadFileCase{"other_header", "REGEDIT5\n\n" + Key, 1},
+                      BadFileCase{"old_header_not_first", header() + "REGEDIT4\n", 3},
                       BadFileCase{"value_before_any_key", header() + "\"v\"=\"x\"\n", 3},
                       BadFileCase{"unfinished_name", header() + Key + "\"v=x\n", 4},
-                      BadFileCase{"unknown_escape", header() + Key + "\"v\"=\"a\\n\"\n", 4},
+                      BadFileCase{"unknown_escape", header() + Key + "\"v\"=\"a\\t\"\n", 4},
+                      BadFileCase{"escape_at_the_end", header() + Key + "\"v\"=\"a\\\n", 4},
+                      BadFileCase{"line_break_in_a_name", header() + Key + "\"a\\nb\"=\"x\"\n", 4},
                       BadFileCase{"unknown_data", header() + Key + "\"v\"=bogus\n", 4},
                       BadFileCase{"no_equals", header() + Key + "\"v\" \"x\"\n", 4},
                       BadFileCase{"text_after_string", header() + Key + "\"v\"=\"a\" b\n", 4},
@@ -290,16 +298,202 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"dword_empty", header() + Key + "\"v\"=dword:\n", 4},
                       BadFileCase{"bad_type", header() + Key + "\"v\"=hex(xyz):00\n", 4},
                       BadFileCase{"continued_at_end", header() + Key + "\"v\"=hex:01,\\\n", 4},
-                      BadFileCase{"value_deletion", header() + Key + "\"v\"=-\n", 4},
-                      BadFileCase{"other_root", header() + "[HKEY_LOCAL_MACHINE\\k]\n", 3},
-                      BadFileCase{"root_name_run_on", header() + "[HKEY_CURRENT_USERS\\k]\n", 3},
-                      BadFileCase{"key_deletion", header() + "[-HKEY_CURRENT_USER\\k]\n", 3},
+                      BadFileCase{"text_after_deletion", header() + Key + "\"v\"=- x\n", 4},
+                      BadFileCase{"no_hive", header() + "[\\Software]\n", 3},
+                      BadFileCase{"damage_in_another_hive", header() + "[HKEY_LOCAL_MACHINE\\k]\n\"v\"=bogus\n", 4},
                       BadFileCase{"empty_key_name", header() + "[HKEY_CURRENT_USER\\a\\\\b]\n", 3},
                       BadFileCase{"unclosed_key", header() + "[HKEY_CURRENT_USER\\a\n", 3},
                       BadFileCase{"stray_line", header() + Key + "hello\n", 4},
                       BadFileCase{"not_utf8", header() + Key + "\"v\"=\"ok\"\n\"w\"=\"\xff\"\n", 5},
+                      BadFileCase{"not_utf8_after_a_mark", "\xEF\xBB\xBF" + header() + "\xff\n", 3},
+                      BadFileCase{"half_a_utf16_character", QByteArray("\xFF\xFEW\0\n\0\n", 7), 2},
                       BadFileCase{"after_continuation", header() + Key + "\"v\"=hex:01,\\\n  02\n\"w\"=nope\n", 6}),
     [](const ::testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.label); });
+
+// A file as regedit or another tool stores it: text with "\n" line ends put
+// in the given form.
+QByteArray stored(const QString& text, RegFileEncoding encoding, bool crlf)
+{
+    QString lines = text;
+    if (crlf)
+        lines.replace("\n", "\r\n");
+    switch (encoding) {
+    case RegFileEncoding::Utf16LE: {
+        QByteArray out("\xFF\xFE");
+        for (QChar c : lines)
+            out.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+        return out;
+    }
+    case RegFileEncoding::Utf8WithBom:
+        return "\xEF\xBB\xBF" + lines.toUtf8();
+    case RegFileEncoding::Utf8:
+        break;
+    }
+    return lines.toUtf8();
+}
+
+struct FormCase {
+    const char* label;
+    RegFileEncoding encoding;
+    bool crlf;
+};
+
+class RegFileForms : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(RegFileForms, AreReadAndWrittenBackByteForByte)
+{
+    const FormCase& c = GetParam();
+    const QString content = QString::fromUtf8("Windows Registry Editor Version 5.00\n"
+                                           "\n"
+                                           "[HKEY_CURRENT_USER\\Software]\n"
+                                           "\n"
+                                           "[HKEY_CURRENT_USER\\Software\\Test]\n"
+                                           "\"exp\"=hex(2):25,00,e4,00,25,00,00,00\n"
+                                           "\"multi\"=hex(7):61,00,00,00,00,00\n"
+                                           "\"title\"=\"Zähler ⏱ 🎉\"\n"
+                                           "\n"
+                                           "[HKEY_LOCAL_MACHINE\\Software\\Vendor]\n"
+                                           "\"name\"=\"Ärger\"\n"
+                                           "\n");
+    const QByteArray file = stored(content, c.encoding, c.crlf);
+    const RegFile read = parsedFile(file);
+
+    EXPECT_EQ(read.form, (RegFileForm{c.encoding, c.crlf}));
+    ASSERT_NE(read.data.findValue(TestKey, "title"), nullptr);
+    EXPECT_EQ(*read.data.findValue(TestKey, "title"), text(QString::fromUtf8("Zähler ⏱ 🎉")));
+    ASSERT_NE(read.data.findValue(TestKey, "exp"), nullptr);
+    EXPECT_EQ(*read.data.findValue(TestKey, "exp"), (RegistryValue{RegExpandString, registryStringData("%ä%")}));
+    // String data in hex is the registry's own UTF-16LE in every form, never
+    // widened again.
+    EXPECT_EQ(serialiseRegFile(read), file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegFileForms,
+    ::testing::Values(FormCase{"utf8_lf", RegFileEncoding::Utf8, false},
+                      FormCase{"utf8_crlf", RegFileEncoding::Utf8, true},
+                      FormCase{"utf8_with_mark_lf", RegFileEncoding::Utf8WithBom, false},
+                      FormCase{"utf8_with_mark_crlf", RegFileEncoding::Utf8WithBom, true},
+                      FormCase{"utf16_crlf_as_regedit_writes", RegFileEncoding::Utf16LE, true},
+                      FormCase{"utf16_lf", RegFileEncoding::Utf16LE, false}),
+    [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.label); });
+
+TEST(RegFileFormat, TheOldHeaderReadsInTheCodePageAndIsWrittenInTheCurrentForm)
+{
+    const QByteArray file = "REGEDIT4\r\n"
+                            "\r\n"
+                            "[HKEY_CURRENT_USER\\Software\\Test]\r\n"
+                            "\"title\"=\"Caf\xe9 \x80\"\r\n"
+                            "\"exp\"=hex(2):25,e9,00\r\n"
+                            "\"multi\"=hex(7):61,00,00\r\n"
+                            "\"bin\"=hex:e9\r\n"
+                            "\r\n"
+                            "[HKEY_LOCAL_MACHINE\\Software\\Other]\r\n"
+                            "\"title\"=\"\xe9\"\r\n"
+                            "\"exp\"=hex(2):e9,00\r\n";
+    const RegFile read = parsedFile(file);
+    const QString title = QString::fromUtf8("Café €");
+    ASSERT_NE(read.data.findValue(TestKey, "title"), nullptr);
+    EXPECT_EQ(*read.data.findValue(TestKey, "title"), text(title));
+    ASSERT_NE(read.data.findValue(TestKey, "exp"), nullptr);
+    EXPECT_EQ(*read.data.findValue(TestKey, "exp"), (RegistryValue{RegExpandString, bytes({0x25, 0, 0xe9, 0, 0, 0})}));
+    ASSERT_NE(read.data.findValue(TestKey, "multi"), nullptr);
+    EXPECT_EQ(*read.data.findValue(TestKey, "multi"), (RegistryValue{RegMultiString, bytes({0x61, 0, 0, 0, 0, 0})}));
+    ASSERT_NE(read.data.findValue(TestKey, "bin"), nullptr);
+    EXPECT_EQ(*read.data.findValue(TestKey, "bin"), (RegistryValue{RegBinary, bytes({0xe9})}));
+
+    EXPECT_EQ(serialiseRegFile(read).toStdString(),
+              "Windows Registry Editor Version 5.00\r\n"
+              "\r\n"
+              "[HKEY_CURRENT_USER\\Software]\r\n"
+              "\r\n"
+              "[HKEY_CURRENT_USER\\Software\\Test]\r\n"
+              "\"title\"=\"Café €\"\r\n"
+              "\"exp\"=hex(2):25,00,e9,00,00,00\r\n"
+              "\"multi\"=hex(7):61,00,00,00,00,00\r\n"
+              "\"bin\"=hex:e9\r\n"
+              "\r\n"
+              "[HKEY_LOCAL_MACHINE\\Software\\Other]\r\n"
+              "\"title\"=\"é\"\r\n"
+              "\"exp\"=hex(2):e9,00,00,00\r\n"
+              "\r\n");
+}
+
+TEST(RegFileFormat, DeletionsApplyInTheOrderTheyCome)
+{
+    const HiveData hive = parsed(header()
+                                 + "[HKCU\\Software\\A]\n"
+                                   "\"keep\"=\"1\"\n"
+                                   "\"gone\"=\"2\"\n"
+                                   "\"after\"=\"3\"\n"
+                                   "@=\"d\"\n"
+                                   "[HKEY_CURRENT_USER\\Software\\A\\Sub]\n"
+                                   "\"x\"=\"1\"\n"
+                                   "[HKEY_CURRENT_USER\\Software\\B\\Sub]\n"
+                                   "\"y\"=\"1\"\n"
+                                   "[hkcu\\Software\\A]\n"
+                                   "\"GONE\"=-\n"
+                                   "@=-\n"
+                                   "\"never there\"=-\n"
+                                   "[-HKEY_CURRENT_USER\\Software\\B]\n"
+                                   "\"ignored\"=\"under a deleted key\"\n"
+                                   "[HKEY_CURRENT_USER\\Software\\B\\Again]\n"
+                                   "\"z\"=\"1\"\n"
+                                   "[-HKEY_CURRENT_USER\\Software\\Nothing]\n"
+                                   "[-HKEY_CURRENT_USER]\n");
+    const QString a = "Software\\A";
+    EXPECT_NE(hive.findValue(a, "keep"), nullptr);
+    EXPECT_EQ(hive.findValue(a, "gone"), nullptr);
+    EXPECT_EQ(hive.findValue(a, ""), nullptr);
+    ASSERT_NE(hive.findValue(a, "after"), nullptr);
+    EXPECT_EQ(*hive.findValue(a, "after"), text("3"));
+    EXPECT_TRUE(hive.hasKey(a + "\\Sub"));
+    EXPECT_TRUE(hive.hasKey("Software\\B"));
+    EXPECT_FALSE(hive.hasKey("Software\\B\\Sub"));
+    EXPECT_EQ(hive.findValue("Software\\B", "ignored"), nullptr);
+    EXPECT_NE(hive.findValue("Software\\B\\Again", "z"), nullptr);
+    EXPECT_FALSE(hive.hasKey("Software\\Nothing"));
+}
+
+TEST(RegFileFormat, EscapesInQuotedTextsGiveTheirCharacters)
+{
+    const HiveData hive = parsed(header() + "[HKEY_CURRENT_USER\\Software\\Test]\n"
+                                            R"("v"="a\\b\"c\nd\re\0f")" "\n"
+                                            R"("na\"me\\"="x")" "\n");
+    const RegistryValue expected = text(QString::fromUtf8("a\\b\"c\nd\re\0f", 11));
+    ASSERT_NE(hive.findValue(TestKey, "v"), nullptr);
+    EXPECT_EQ(*hive.findValue(TestKey, "v"), expected);
+    EXPECT_NE(hive.findValue(TestKey, R"(na"me\)"), nullptr);
+
+    const HiveData again = parsed(serialiseRegFile(hive));
+    ASSERT_NE(again.findValue(TestKey, "v"), nullptr);
+    EXPECT_EQ(*again.findValue(TestKey, "v"), expected);
+}
+
+TEST(RegFileFormat, KeysOfOtherHivesAreKeptAsTheyWereWritten)
+{
+    const QByteArray others = "[HKEY_LOCAL_MACHINE\\Software\\Vendor]\n"
+                              "; their comment\n"
+                              "\"Path\"=\"C:\\\\Program Files\\\\Vendor\"\n"
+                              "\"Data\"=hex:01,02,\\\n"
+                              "  03\n"
+                              "\n"
+                              "[-HKEY_CLASSES_ROOT\\.foo]\n"
+                              "\n"
+                              "[HKLM\\Software\\Short]\n"
+                              "\"v\"=-\n"
+                              "\n";
+    RegFile file = parsedFile(header() + others.left(others.indexOf("[-")) + "[HKEY_CURRENT_USER\\Software\\Test]\n"
+                              + "\"title\"=\"x\"\n" + others.mid(others.indexOf("[-")));
+    EXPECT_FALSE(file.data.hasKey("Software\\Vendor"));
+    file.data.setValue(TestKey, "title", text("y"));
+
+    const QByteArray written = serialiseRegFile(file);
+    EXPECT_EQ(written.toStdString(), (header() + "[HKEY_CURRENT_USER\\Software]\n\n"
+                                      "[HKEY_CURRENT_USER\\Software\\Test]\n\"title\"=\"y\"\n\n" + others)
+                                         .toStdString());
+    EXPECT_EQ(serialiseRegFile(parsedFile(written)), written);
+}
 
 TEST(RegFileFormat, KeyPathsAndValueNamesTheFileCanCarry)
 {

@@ -97,7 +97,17 @@ protected:
         return names;
     }
 
+    QStringList temporaryFiles() const
+    {
+        return QDir(folder()).entryList({QStringLiteral("registry.reg.tmp*")}, QDir::AllEntries | QDir::System);
+    }
+    HiveProblemReport recorder()
+    {
+        return [this](const QString& message) { reports << message; };
+    }
+
     QTemporaryDir m_dir;
+    QStringList reports;
 };
 
 TEST_F(RegistryHiveTest, MissingFileIsAnEmptyHiveAndReadingCreatesNothing)
@@ -256,10 +266,11 @@ TEST_F(RegistryHiveTest, SeesAnotherCopysChangesAndKeepsThemWhenWriting)
 TEST_F(RegistryHiveTest, DamagedFileIsMovedAsideReportedAndTheHiveGoesOnEmpty)
 {
     writeBytes(path(), DamagedFile);
-    RegistryHive hive(path());
+    RegistryHive hive(path(), recorder());
 
-    const auto message = appErrorOf([&] { hive.keyExists(Key); });
-    ASSERT_TRUE(message);
+    EXPECT_FALSE(hive.keyExists(Key));
+    ASSERT_EQ(reports.size(), 1);
+    const std::optional<QString> message = reports[0];
     const QStringList copies = damagedCopies();
     ASSERT_EQ(copies.size(), 1);
     EXPECT_TRUE(message->contains(path() + '"')) << message->toStdString();
@@ -277,7 +288,8 @@ TEST_F(RegistryHiveTest, DamagedFileIsMovedAsideReportedAndTheHiveGoesOnEmpty)
     // A second damage never replaces the first copy.
     const QByteArray secondDamage = "not a registry file";
     writeBytes(path(), secondDamage);
-    EXPECT_THROW(RegistryHive(path()).readValue(Key, "title"), AppError);
+    EXPECT_FALSE(RegistryHive(path(), recorder()).readValue(Key, "title"));
+    EXPECT_EQ(reports.size(), 2);
     const QStringList both = damagedCopies();
     ASSERT_EQ(both.size(), 2);
     EXPECT_TRUE(both.contains(copies[0]));
@@ -342,7 +354,7 @@ TEST_P(UnwritableStorage, WriteFailsWithThePathAndReasonAndTheOldFileStays)
     EXPECT_THROW(hive.writeString(Key, "title", "lost"), RegistryWriteError);
 
     EXPECT_EQ(readBytes(path()), before);
-    EXPECT_FALSE(QFileInfo(path() + ".tmp").isFile());
+    EXPECT_EQ(temporaryFiles(), QStringList());
     if (c.seeded) {
         EXPECT_EQ(hive.readValue(Key, "title"), text("kept"));
         EXPECT_FALSE(hive.keyExists(Section));
@@ -372,10 +384,114 @@ INSTANTIATE_TEST_SUITE_P(
                            QFile::remove(path + ".lock");
                            makeFolder(path + ".lock");
                        },
-                       EISDIR},
-        UnwritableCase{"temporary_file_is_a_folder", true,
-                       [](const QString& path) { makeFolder(path + ".tmp"); }, EISDIR}),
+                       EISDIR}),
     [](const ::testing::TestParamInfo<UnwritableCase>& info) { return std::string(info.param.label); });
+
+TEST_F(RegistryHiveTest, NothingPlantedAtATemporaryNameBlocksASaveAndOwnLeftoversGo)
+{
+    RegistryHive hive(path());
+    hive.createKey(Key);
+    const QString target = m_dir.path() + "/target";
+    writeBytes(target, "someone else's");
+    makeFolder(path() + ".tmp");
+    ASSERT_TRUE(QFile::link(target, path() + ".tmp-linked"));
+    makeFolder(path() + ".tmp-folder");
+    writeBytes(path() + ".tmp-Ab12Cd", "left by a killed save");
+    writeBytes(path() + ".tmp-notes.txt", "not a name the program makes");
+
+    hive.writeString(Key, "title", "saved");
+
+    EXPECT_EQ(RegistryHive(path()).readValue(Key, "title"), text("saved"));
+    EXPECT_EQ(readBytes(target), "someone else's");
+    EXPECT_EQ(temporaryFiles(),
+              QStringList({"registry.reg.tmp", "registry.reg.tmp-folder", "registry.reg.tmp-linked",
+                           "registry.reg.tmp-notes.txt"}));
+}
+
+TEST_F(RegistryHiveTest, AFileInAnotherFormKeepsItsFormAndTheOtherHivesKeys)
+{
+    const QString content = QString::fromUtf8("Windows Registry Editor Version 5.00\r\n"
+                                              "\r\n"
+                                              "[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]\r\n"
+                                              "\"title\"=\"Zähler\"\r\n"
+                                              "\r\n"
+                                              "[HKEY_LOCAL_MACHINE\\Software\\Vendor]\r\n"
+                                              "\"Path\"=\"C:\\\\Vendor\"\r\n"
+                                              "\r\n");
+    QByteArray utf16("\xFF\xFE");
+    for (QChar c : content)
+        utf16.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+    writeBytes(path(), utf16);
+
+    RegistryHive hive(path());
+    EXPECT_EQ(hive.readValue(Key, "title"), text(QString::fromUtf8("Zähler")));
+    hive.writeString(Key, "font", QString::fromUtf8("Ærial"));
+
+    const QByteArray written = readBytes(path());
+    ASSERT_TRUE(written.startsWith("\xFF\xFE"));
+    const QString back = QString::fromUtf16(reinterpret_cast<const char16_t*>(written.constData() + 2),
+                                            (written.size() - 2) / 2);
+    QString expected = content;
+    expected.replace(QString::fromUtf8("\"title\"=\"Zähler\"\r\n"),
+                     QString::fromUtf8("\"title\"=\"Zähler\"\r\n\"font\"=\"Ærial\"\r\n"));
+    expected.replace("[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]",
+                     "[HKEY_CURRENT_USER\\Software]\r\n\r\n[HKEY_CURRENT_USER\\Software\\Brackenlume]\r\n\r\n"
+                     "[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]");
+    EXPECT_EQ(back.toStdString(), expected.toStdString());
+}
+
+struct UnreadableCase {
+    const char* label;
+    std::function<void(const QString& path)> plant;
+    QString reason;
+};
+
+class UnreadableFile : public RegistryHiveTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+// Reading goes on with an empty hive and says so once; writing would lose
+// what is there, so it fails; nothing on disk changes.
+TEST_P(UnreadableFile, ReadsAsEmptyIsReportedOnceAndIsNeverReplaced)
+{
+    const UnreadableCase& c = GetParam();
+    makeFolder(folder());
+    c.plant(path());
+    const QStringList before = QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+
+    RegistryHive hive(path(), recorder());
+    EXPECT_FALSE(hive.keyExists(Key));
+    EXPECT_FALSE(hive.readValue(Key, "title"));
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains('"' + path() + '"')) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].contains(c.reason)) << reports[0].toStdString();
+
+    const auto error = writeFailureOf([&] { hive.createKey(Key); });
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->message().contains(path())) << error->message().toStdString();
+    EXPECT_FALSE(hive.readValue(Key, "title"));
+    EXPECT_EQ(reports.size(), 1);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              before + QStringList{"registry.reg.lock"});
+
+    // Once the file can be read again, so are the settings.
+    QFile::remove(path());
+    QDir(path()).removeRecursively();
+    writeBytes(path(), "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]\n"
+                       "\"title\"=\"back\"\n");
+    EXPECT_EQ(hive.readValue(Key, "title"), text("back"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableFile,
+    ::testing::Values(UnreadableCase{"a_folder", [](const QString& path) { makeFolder(path); },
+                                     QString::fromStdString(reasonFor(EISDIR))},
+                      UnreadableCase{"a_fifo",
+                                     [](const QString& path) {
+                                         ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                                     },
+                                     "not a regular file"},
+                      UnreadableCase{"a_link_to_itself", [](const QString& path) { ASSERT_TRUE(QFile::link(path, path)); },
+                                     QString::fromStdString(reasonFor(ELOOP))}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.label); });
 
 TEST_F(RegistryHiveTest, ProcessesWritingAtOnceKeepEachOthersValues)
 {

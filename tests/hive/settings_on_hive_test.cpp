@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -47,9 +48,10 @@ TEST_F(SettingsOnHiveTest, StorageThatCannotBeWrittenFailsTheSaveAndKeepsWhatWas
     store.SaveText("data", "date", "36526");
     const QByteArray before = onDisk();
 
-    // The hive replaces its file through a temporary one beside it; a folder
-    // in that place refuses the write, for root too.
-    ASSERT_TRUE(QDir().mkpath(file + QStringLiteral(".tmp")));
+    // Every write takes the lock file beside the hive; a folder in its place
+    // refuses the write, for root too.
+    ASSERT_TRUE(QFile::remove(file + QStringLiteral(".lock")));
+    ASSERT_TRUE(QDir().mkpath(file + QStringLiteral(".lock")));
     try {
         store.SaveText("data", "title", "Party");
         FAIL() << "the save did not fail";
@@ -64,6 +66,27 @@ TEST_F(SettingsOnHiveTest, StorageThatCannotBeWrittenFailsTheSaveAndKeepsWhatWas
     }
     EXPECT_EQ(onDisk(), before);
     EXPECT_EQ(store.LoadText("data", "date", ""), QStringLiteral("36526"));
+}
+
+TEST_F(SettingsOnHiveTest, AnUnreadableFileGivesDefaultsAndOneMessageAndSavesFailAsUsual)
+{
+    ASSERT_TRUE(QDir().mkpath(file));
+    QStringList reports;
+    RegistryHive unreadable(file, [&](const QString& message) { reports << message; });
+
+    SettingsStore store(unreadable, Key);
+    EXPECT_EQ(store.LoadText("data", "title", "Tempovane"), QStringLiteral("Tempovane"));
+    EXPECT_EQ(store.LoadNumber("data", "fontsize", 12), 12);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains(file)) << reports[0].toStdString();
+    try {
+        store.SaveText("data", "title", "Party");
+        FAIL() << "the save did not fail";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Failed to create key data"));
+    }
+    EXPECT_EQ(reports.size(), 1);
+    EXPECT_TRUE(QFileInfo(file).isDir());
 }
 
 } // namespace

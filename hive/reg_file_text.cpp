@@ -1,0 +1,126 @@
+#include "hive/reg_file_text.h"
+
+#include <QtEndian>
+#include <QStringDecoder>
+#include <algorithm>
+#include <array>
+
+namespace tempovane {
+
+namespace {
+
+const QByteArray Utf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+const QByteArray Utf16LeBom = QByteArrayLiteral("\xFF\xFE");
+
+// Where Windows-1252 differs from Latin-1. The five bytes it leaves
+// undefined keep the code point of their value, as Windows converts them.
+constexpr std::array<char16_t, 32> Windows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+int lineCount(QStringView text)
+{
+    return int(text.count(u'\n')) + 1;
+}
+
+std::optional<QString> strictUtf8(const QByteArray& bytes, qsizetype from, RegFileTextError& error)
+{
+    const QByteArrayView body = QByteArrayView(bytes).sliced(from);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(body);
+    if (!decoder.hasError())
+        return text;
+    // Only a damaged file pays for finding its line.
+    int line = 1;
+    for (QByteArrayView rest = body; !rest.isEmpty(); ++line) {
+        const qsizetype end = rest.indexOf('\n');
+        const QByteArrayView raw = end < 0 ? rest : rest.first(end);
+        QStringDecoder lineDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        [[maybe_unused]] const QString ignored = lineDecoder(raw);
+        if (lineDecoder.hasError())
+            break;
+        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
+    }
+    error = RegFileTextError{line, QStringLiteral("text that is not UTF-8")};
+    return std::nullopt;
+}
+
+std::optional<QString> utf16Le(const QByteArray& bytes, qsizetype from, RegFileTextError& error)
+{
+    const qsizetype units = (bytes.size() - from) / 2;
+    QString text(units, Qt::Uninitialized);
+    qFromLittleEndian<quint16>(bytes.constData() + from, units, text.data());
+    if ((bytes.size() - from) % 2 != 0) {
+        error = RegFileTextError{lineCount(text), QStringLiteral("UTF-16 text that ends in half a character")};
+        return std::nullopt;
+    }
+    return text;
+}
+
+QString windows1252(const QByteArray& bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = windows1252Char(uchar(bytes[i]));
+    return text;
+}
+
+} // namespace
+
+QChar windows1252Char(uchar byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? QChar(Windows1252High[byte - 0x80]) : QChar(byte);
+}
+
+std::optional<DecodedRegFile> decodeRegFile(const QByteArray& bytes, RegFileTextError& error)
+{
+    DecodedRegFile file;
+    std::optional<QString> text;
+    if (bytes.startsWith(Utf16LeBom)) {
+        file.form.encoding = RegFileEncoding::Utf16LE;
+        text = utf16Le(bytes, Utf16LeBom.size(), error);
+    } else if (bytes.startsWith(Utf8Bom)) {
+        file.form.encoding = RegFileEncoding::Utf8WithBom;
+        text = strictUtf8(bytes, Utf8Bom.size(), error);
+    } else if (bytes.startsWith(CodePageRegFileHeader)) {
+        text = windows1252(bytes);
+    } else {
+        text = strictUtf8(bytes, 0, error);
+    }
+    if (!text)
+        return std::nullopt;
+    file.text = std::move(*text);
+    file.codePage = file.text.startsWith(QLatin1StringView(CodePageRegFileHeader));
+    // The old header's text may not fit the code page once edited: it is
+    // written back in the current form, in UTF-8.
+    if (file.codePage)
+        file.form.encoding = RegFileEncoding::Utf8;
+    const qsizetype firstBreak = file.text.indexOf(u'\n');
+    file.form.crlf = firstBreak > 0 && file.text[firstBreak - 1] == u'\r';
+    return file;
+}
+
+QByteArray encodeRegFile(const QString& text, const RegFileForm& form)
+{
+    QString lines = text;
+    if (form.crlf)
+        lines.replace(u'\n', QStringLiteral("\r\n"));
+    switch (form.encoding) {
+    case RegFileEncoding::Utf16LE: {
+        QByteArray out(Utf16LeBom.size() + lines.size() * 2, Qt::Uninitialized);
+        std::copy(Utf16LeBom.begin(), Utf16LeBom.end(), out.begin());
+        qToLittleEndian<quint16>(lines.constData(), lines.size(), out.data() + Utf16LeBom.size());
+        return out;
+    }
+    case RegFileEncoding::Utf8WithBom:
+        return Utf8Bom + lines.toUtf8();
+    case RegFileEncoding::Utf8:
+        break;
+    }
+    return lines.toUtf8();
+}
+
+} // namespace tempovane
