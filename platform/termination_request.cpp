@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace tempovane {
@@ -11,11 +12,26 @@ namespace {
 
 // A signal handler may only write to a descriptor; the loop reads the other end.
 int signalPipe[2] = {-1, -1};
+// What the handlers share with the process; set before they are installed.
+volatile sig_atomic_t deadlineMs = 0;
+volatile sig_atomic_t requestedBy = 0;
 
-void onSignal(int)
+void onDeadline(int)
+{
+    ::_exit(128 + requestedBy);
+}
+
+void onSignal(int signal)
 {
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
+    if (deadlineMs > 0 && requestedBy == 0) {
+        requestedBy = signal;
+        itimerval timer = {};
+        timer.it_value.tv_sec = deadlineMs / 1000;
+        timer.it_value.tv_usec = (deadlineMs % 1000) * 1000;
+        ::setitimer(ITIMER_REAL, &timer, nullptr);
+    }
 }
 
 } // namespace
@@ -39,10 +55,24 @@ TerminationRequest::TerminationRequest(QObject* parent)
     sigaction(SIGINT, &action, nullptr);
 }
 
+void TerminationRequest::setDeadline(std::chrono::milliseconds deadline)
+{
+    struct sigaction action = {};
+    action.sa_handler = onDeadline;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGALRM, &action, nullptr);
+    deadlineMs = sig_atomic_t(deadline.count());
+}
+
 TerminationRequest::~TerminationRequest()
 {
+    const itimerval off = {};
+    ::setitimer(ITIMER_REAL, &off, nullptr);
+    deadlineMs = 0;
+    requestedBy = 0;
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGALRM, SIG_DFL);
     delete m_notifier;
     ::close(signalPipe[0]);
     ::close(signalPipe[1]);

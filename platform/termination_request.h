@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <chrono>
 
 class QSocketNotifier;
 
@@ -14,6 +15,12 @@ class TerminationRequest : public QObject {
 public:
     explicit TerminationRequest(QObject* parent = nullptr);
     ~TerminationRequest() override;
+
+    // Once a request has come, the process ends after at most this long,
+    // whatever it is doing then (waiting on a lock, say), with the status of
+    // a process ended by that signal. Files are only ever replaced whole, so
+    // no half-written file stays behind.
+    void setDeadline(std::chrono::milliseconds deadline);
 
 signals:
     void requested();

@@ -14,6 +14,8 @@
 #include "ui/platform_choice.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <chrono>
 
 namespace tempovane {
 
@@ -24,6 +26,10 @@ int runApplication(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("tempovane"));
     QGuiApplication::setDesktopFileName(QStringLiteral(TEMPOVANE_APP_ID));
     preferFacesLikeTheDesignFont();
+    // Made first and so ended last: its deadline covers everything that
+    // happens after a request, down to the windows' own ends.
+    TerminationRequest termination;
+    termination.setDeadline(std::chrono::milliseconds(750));
 
     ApplicationTitle title(QStringLiteral("Tempovane"));
     ErrorDisplay errors(title);
@@ -34,17 +40,25 @@ int runApplication(int argc, char** argv)
         errors.show(error.message());
         return 1;
     }
-    RegistryHive hive(hivePath);
+    // Problems with the file are met inside reads, wherever they happen; the
+    // message waits for the message loop.
+    RegistryHive hive(hivePath, [&application, &errors](const QString& message) {
+        QTimer::singleShot(0, &application, [&errors, message] { errors.show(message); });
+    });
     SystemClock clock;
 
     TForm1 form1({hive, clock, title, errors});
     TForm3 form3(&form1);
     TForm2 form2(form1, form3, hive, errors);
     form1.setConfigureDialog(&form2);
-    TerminationRequest termination;
-    // Closing every window ends any dialog's loop, and the main window's close
-    // saves its placement as usual.
-    QObject::connect(&termination, &TerminationRequest::requested, &application, &QApplication::closeAllWindows);
+    // The main window's close saves its placement as usual; leaving every
+    // event loop ends any dialog or message box, and nothing after it waits
+    // for a click.
+    QObject::connect(&termination, &TerminationRequest::requested, &application, [&errors] {
+        errors.stopWaitingForClicks();
+        QApplication::closeAllWindows();
+        QApplication::exit(0);
+    });
     form1.show();
     return application.exec();
 }

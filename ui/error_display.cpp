@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 namespace tempovane {
 
@@ -20,14 +21,41 @@ QString ErrorDisplay::withFullStop(const QString& message)
     return message;
 }
 
+namespace {
+
+void writeToStandardError(const QString& text)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(text));
+    std::fflush(stderr);
+}
+
+} // namespace
+
 void ErrorDisplay::show(const QString& message)
 {
+    if (m_stopped) {
+        writeToStandardError(withFullStop(message));
+        return;
+    }
     QWidget* owner = QApplication::activeModalWidget();
     if (!owner)
         owner = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, m_title.text(), withFullStop(message), QMessageBox::Ok, owner);
     box.setWindowModality(Qt::ApplicationModal);
+    m_openBoxes.append(&box);
     box.exec();
+    m_openBoxes.removeAll(&box);
+}
+
+void ErrorDisplay::stopWaitingForClicks()
+{
+    m_stopped = true;
+    for (const QPointer<QMessageBox>& box : std::as_const(m_openBoxes)) {
+        if (box) {
+            writeToStandardError(box->text());
+            box->done(QMessageBox::Ok);
+        }
+    }
 }
 
 void ErrorDisplay::guard(const std::function<void()>& handler)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <exception>
 #include <functional>
 #include <optional>
+
+class QMessageBox;
 
 namespace tempovane {
 
@@ -22,6 +26,11 @@ public:
 
     virtual void show(const QString& message);
 
+    // For the end of the session: from now on nothing waits for a click. A
+    // box that is up closes, and its message and every later one go to the
+    // standard error stream.
+    void stopWaitingForClicks();
+
     // Runs a handler; a failure ends it and is shown here.
     void guard(const std::function<void()>& handler);
     // Runs a handler; a failure ends it and its message is returned, to be
@@ -37,6 +46,8 @@ public:
 
 private:
     const ApplicationTitle& m_title;
+    QList<QPointer<QMessageBox>> m_openBoxes;
+    bool m_stopped = false;
 };
 
 } // namespace tempovane

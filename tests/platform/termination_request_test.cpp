@@ -4,7 +4,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tempovane;
 
@@ -26,6 +29,23 @@ TEST(TerminationRequest, SignalsArriveInTheMessageLoop)
         loop.exec();
         EXPECT_EQ(requests, 1) << signal;
     }
+}
+
+TEST(TerminationRequest, TheDeadlineEndsAProcessThatDoesNotGetBackToItsLoop)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TerminationRequest request;
+        request.setDeadline(std::chrono::milliseconds(100));
+        std::raise(SIGTERM);
+        ::sleep(60);  // a save stuck on a lock, say
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
 }
 
 } // namespace

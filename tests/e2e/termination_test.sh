@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# A session's SIGTERM or SIGINT ends the real program within a second in
+# every state: an error box up, the Configure dialog open, a save failing,
+# a save waiting on another program's lock. Nothing waits for a click.
+program=$1
+source "$(dirname "$0")/lib.sh"
+start_display
+
+countdown_re='^-?[0-9]+ Days -?[0-9]+:-?[0-9]+:-?[0-9]+$'
+scenario() { echo "--- $*"; }
+
+# Sends the signal and checks that the program is gone within a second.
+ends_within_a_second() { # signal
+  local start elapsed
+  start=$(date +%s%N)
+  kill -"$1" "$app_pid"
+  for _ in $(seq 250); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.02
+  done
+  elapsed=$((($(date +%s%N) - start) / 1000000))
+  if kill -0 "$app_pid" 2>/dev/null; then
+    fail "still running ${elapsed} ms after SIG$1"
+    kill_app
+    return
+  fi
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+  if [ "$elapsed" -le 1000 ]; then echo "ok: ended ${elapsed} ms after SIG$1"; else fail "ended only ${elapsed} ms after SIG$1"; fi
+}
+
+press_ok() { xdotool mousemove --window "$dialog" 160 332 click 1; }
+refuse_writes() { rm -f "$hive.lock"; mkdir "$hive.lock"; }
+allow_writes() { rmdir "$hive.lock" 2>/dev/null || true; }
+
+scenario "a settings file that cannot be read: one box, the clock runs"
+mkdir -p "$hive"
+start_app_waiting_for_window
+wait_for_other_window && echo "ok: an error box is up" || fail "no error box"
+counting() { [[ "$(icon_name)" =~ $countdown_re ]]; }
+wait_until counting && echo "ok: the clock runs on defaults" || fail "no countdown: '$(icon_name)'"
+sleep 0.5
+check_eq "one box" "1" "$(other_windows | wc -l)"
+ends_within_a_second TERM
+[ -d "$hive" ] && echo "ok: the folder is left as it was" || fail "the folder at the settings file's place is gone"
+grep -q "registry.reg" "$work/app.log" && echo "ok: the message named the file" || fail "no message: $(cat "$work/app.log")"
+rmdir "$hive"
+
+scenario "the Configure dialog open, SIGINT"
+start_app
+open_configure || fail "no Configure dialog"
+ends_within_a_second INT
+grep -q '^"NormPos"=' "$hive" && echo "ok: placement saved" || fail "placement not saved"
+
+scenario "a save failing, its box up"
+start_app
+open_configure || fail "no Configure dialog"
+before=$(cat "$hive")
+refuse_writes
+press_ok
+two_windows_up() { [ "$(other_windows | wc -l)" -ge 2 ]; }
+wait_until two_windows_up && echo "ok: the failure's box is up" || fail "no box for the failed save"
+ends_within_a_second TERM
+allow_writes
+check_eq "the file is unchanged" "$before" "$(cat "$hive")"
+grep -q "Failed to create key data" "$work/app.log" && echo "ok: the box's message went to the error stream" \
+  || fail "message lost: $(cat "$work/app.log")"
+grep -q "Failed to set data for 'Flags'" "$work/app.log" && echo "ok: so did the placement's failure on closing" \
+  || fail "placement failure lost: $(cat "$work/app.log")"
+
+scenario "a save waiting on another program's lock"
+start_app
+open_configure || fail "no Configure dialog"
+before=$(cat "$hive")
+exec {lock_fd}>"$hive.lock"
+flock "$lock_fd"
+press_ok
+sleep 0.5
+ends_within_a_second TERM
+flock -u "$lock_fd"
+exec {lock_fd}>&-
+check_eq "the file is unchanged" "$before" "$(cat "$hive")"
+
+finish
