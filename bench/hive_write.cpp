@@ -1,4 +1,4 @@
-// Time of one write to the settings file against how the file is laid out:
+// Time of a write to the settings file against how the file is laid out:
 // many values in one key beside the same values spread over keys of ten, and
 // files of growing size. Prints figures and judges nothing.
 //
@@ -45,6 +45,7 @@ QByteArray fileFor(const Layout& layout)
 struct Timing {
     double readMs;
     double writeMs;
+    double nextWriteMs;
     qint64 bytes;
 };
 
@@ -65,7 +66,10 @@ Timing measureOnce(const Layout& layout, int round)
     timer.restart();
     hive.writeString(Key, QStringLiteral("NormPos"), QStringLiteral("5,6,7,%1").arg(round));
     const double writeMs = timer.nsecsElapsed() / 1e6;
-    return {readMs, writeMs, QFile(path).size()};
+    timer.restart();
+    hive.writeString(Key, QStringLiteral("Visible"), QStringLiteral("0"));
+    const double nextWriteMs = timer.nsecsElapsed() / 1e6;
+    return {readMs, writeMs, nextWriteMs, QFile(path).size()};
 }
 
 Timing measure(const Layout& layout, int repeats)
@@ -80,14 +84,14 @@ Timing measure(const Layout& layout, int repeats)
         std::sort(figures.begin(), figures.end());
         return figures[figures.size() / 2];
     };
-    return {median(&Timing::readMs), median(&Timing::writeMs), runs.front().bytes};
+    return {median(&Timing::readMs), median(&Timing::writeMs), median(&Timing::nextWriteMs), runs.front().bytes};
 }
 
 void printRow(const char* label, const Layout& layout, int repeats)
 {
     const Timing t = measure(layout, repeats);
-    std::printf("%-26s %8d %10d %10.2f %10.1f %10.1f\n", label, layout.values, layout.valuesPerKey, t.bytes / 1e6,
-                t.readMs, t.writeMs);
+    std::printf("%-26s %8d %8d %8.2f %8.1f %8.1f %8.1f\n", label, layout.values, layout.valuesPerKey, t.bytes / 1e6,
+                t.readMs, t.writeMs, t.nextWriteMs);
     std::fflush(stdout);
 }
 
@@ -97,8 +101,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const int repeats = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 3;
-    std::printf("One write of a changed value into the settings file (median of %d runs)\n\n", repeats);
-    std::printf("%-26s %8s %10s %10s %10s %10s\n", "layout", "values", "per key", "file MB", "read ms", "write ms");
+    std::printf("Reading the settings file, then writing one changed value into it, then one more\n"
+                "(milliseconds, median of %d runs)\n\n",
+                repeats);
+    std::printf("%-26s %8s %8s %8s %8s %8s %8s\n", "layout", "values", "per key", "file MB", "read", "write", "next");
 
     for (int values : {500, 1000, 2000, 4000, 8000}) {
         printRow("all in one key", {values, values, 16}, repeats);

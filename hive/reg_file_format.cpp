@@ -478,31 +478,36 @@ bool isWithin(const QString& candidate, const QString& path)
         && (candidate.size() == path.size() || candidate[path.size()] == u'\\');
 }
 
+QString keyText(const HiveKey& key)
+{
+    QString out = u'[' + RootKeyName;
+    if (!key.path.isEmpty())
+        out += u'\\' + key.path;
+    out += QStringLiteral("]\n");
+    // The default value comes first, as registry exports have it.
+    for (const NamedValue& entry : key.values) {
+        if (entry.name.isEmpty())
+            appendValue(out, entry);
+    }
+    for (const NamedValue& entry : key.values) {
+        if (!entry.name.isEmpty())
+            appendValue(out, entry);
+    }
+    out += u'\n';
+    return out;
+}
+
 QByteArray serialised(const HiveData& data, const QList<QStringList>& otherHives, const RegFileForm& form)
 {
-    QString out = QLatin1StringView(RegFileHeader) + QStringLiteral("\n\n");
-    for (const HiveKey* key : data.keys()) {
-        out += u'[' + RootKeyName;
-        if (!key->path.isEmpty())
-            out += u'\\' + key->path;
-        out += QStringLiteral("]\n");
-        // The default value comes first, as registry exports have it.
-        for (const NamedValue& entry : key->values) {
-            if (entry.name.isEmpty())
-                appendValue(out, entry);
-        }
-        for (const NamedValue& entry : key->values) {
-            if (!entry.name.isEmpty())
-                appendValue(out, entry);
-        }
-        out += u'\n';
-    }
+    QByteArray out = byteOrderMark(form) + encodeRegText(QLatin1StringView(RegFileHeader) + QStringLiteral("\n\n"), form);
+    out += data.encodedKeys(form);
+    QString others;
     for (const QStringList& lines : otherHives) {
         for (const QString& line : lines)
-            out += line + u'\n';
-        out += u'\n';
+            others += line + u'\n';
+        others += u'\n';
     }
-    return encodeRegFile(out, form);
+    return out + encodeRegText(others, form);
 }
 
 } // namespace
@@ -561,7 +566,7 @@ bool HiveData::addKey(const QString& path)
         const QString candidate = parent.isEmpty() ? name : parent + u'\\' + name;
         auto it = m_keys.find(candidate);
         if (it == m_keys.end()) {
-            it = m_keys.emplace(candidate, IndexedKey{HiveKey{candidate, {}}, {}}).first;
+            it = m_keys.emplace(candidate, IndexedKey{HiveKey{candidate, {}}, {}, {}, {}}).first;
             added = true;
         }
         parent = it->second.key.path;
@@ -598,6 +603,7 @@ bool HiveData::setValue(const QString& path, const QString& name, const Registry
     if (!key)
         return false;
     const QString folded = foldedName(name);
+    key->encodedIn.reset();
     if (const auto position = key->positions.constFind(folded); position != key->positions.cend()) {
         key->key.values[*position].value = value;
         return true;
@@ -624,11 +630,33 @@ void HiveData::removeValue(const QString& path, const QString& name)
     const auto position = key->positions.constFind(foldedName(name));
     if (position == key->positions.cend())
         return;
+    key->encodedIn.reset();
     const qsizetype removed = *position;
     key->positions.erase(position);
     key->key.values.removeAt(removed);
     for (qsizetype i = removed; i < key->key.values.size(); ++i)
         key->positions[foldedName(key->key.values[i].name)] = i;
+}
+
+QByteArray HiveData::encodedKeys(const RegFileForm& form) const
+{
+    std::vector<const IndexedKey*> written;
+    qsizetype size = 0;
+    for (const auto& [path, entry] : m_keys) {
+        if (path.isEmpty() && entry.key.values.isEmpty())
+            continue;
+        if (entry.encodedIn != form) {
+            entry.encoded = encodeRegText(keyText(entry.key), form);
+            entry.encodedIn = form;
+        }
+        written.push_back(&entry);
+        size += entry.encoded.size();
+    }
+    QByteArray out;
+    out.reserve(size);
+    for (const IndexedKey* entry : written)
+        out += entry->encoded;
+    return out;
 }
 
 std::vector<const HiveKey*> HiveData::keys() const

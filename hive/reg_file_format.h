@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -53,12 +54,19 @@ public:
     void removeValue(const QString& path, const QString& name);
     // Tree order; the root only when it holds values.
     std::vector<const HiveKey*> keys() const;
+    // The keys as they are written in a file of that form. A key that has
+    // not changed since it was last written costs a copy, so that changing
+    // one value of a large hive does not write every value out anew.
+    QByteArray encodedKeys(const RegFileForm& form) const;
 
 private:
-    // A key with its values found by their case-folded names.
+    // A key with its values found by their case-folded names, and the text
+    // it was last written as.
     struct IndexedKey {
         HiveKey key;
         QHash<QString, qsizetype> positions;
+        mutable QByteArray encoded;
+        mutable std::optional<RegFileForm> encodedIn;
     };
     IndexedKey* findKey(const QString& path);
     const IndexedKey* findKey(const QString& path) const;

@@ -2,7 +2,6 @@
 
 #include <QtEndian>
 #include <QStringDecoder>
-#include <algorithm>
 #include <array>
 
 namespace tempovane {
@@ -103,24 +102,29 @@ std::optional<DecodedRegFile> decodeRegFile(const QByteArray& bytes, RegFileText
     return file;
 }
 
-QByteArray encodeRegFile(const QString& text, const RegFileForm& form)
+QByteArray byteOrderMark(const RegFileForm& form)
+{
+    switch (form.encoding) {
+    case RegFileEncoding::Utf16LE:
+        return Utf16LeBom;
+    case RegFileEncoding::Utf8WithBom:
+        return Utf8Bom;
+    case RegFileEncoding::Utf8:
+        break;
+    }
+    return {};
+}
+
+QByteArray encodeRegText(const QString& text, const RegFileForm& form)
 {
     QString lines = text;
     if (form.crlf)
         lines.replace(u'\n', QStringLiteral("\r\n"));
-    switch (form.encoding) {
-    case RegFileEncoding::Utf16LE: {
-        QByteArray out(Utf16LeBom.size() + lines.size() * 2, Qt::Uninitialized);
-        std::copy(Utf16LeBom.begin(), Utf16LeBom.end(), out.begin());
-        qToLittleEndian<quint16>(lines.constData(), lines.size(), out.data() + Utf16LeBom.size());
-        return out;
-    }
-    case RegFileEncoding::Utf8WithBom:
-        return Utf8Bom + lines.toUtf8();
-    case RegFileEncoding::Utf8:
-        break;
-    }
-    return lines.toUtf8();
+    if (form.encoding != RegFileEncoding::Utf16LE)
+        return lines.toUtf8();
+    QByteArray out(lines.size() * 2, Qt::Uninitialized);
+    qToLittleEndian<quint16>(lines.constData(), lines.size(), out.data());
+    return out;
 }
 
 } // namespace tempovane

@@ -35,8 +35,10 @@ inline constexpr char RegFileHeader[] = "Windows Registry Editor Version 5.00";
 inline constexpr char CodePageRegFileHeader[] = "REGEDIT4";
 
 std::optional<DecodedRegFile> decodeRegFile(const QByteArray& bytes, RegFileTextError& error);
-// Text with "\n" line ends, stored in the given form.
-QByteArray encodeRegFile(const QString& text, const RegFileForm& form);
+// What a file in the form begins with: its byte-order mark, if any.
+QByteArray byteOrderMark(const RegFileForm& form);
+// Text with "\n" line ends, stored in the given form (without the mark).
+QByteArray encodeRegText(const QString& text, const RegFileForm& form);
 
 QChar windows1252Char(uchar byte);
 

@@ -495,6 +495,30 @@ TEST(RegFileFormat, KeysOfOtherHivesAreKeptAsTheyWereWritten)
     EXPECT_EQ(serialiseRegFile(parsedFile(written)), written);
 }
 
+TEST(RegFileFormat, WritingAgainShowsEveryChangeSinceInEveryForm)
+{
+    RegFile file;
+    file.data.addKey(TestKey);
+    file.data.addKey("Software\\Other");
+    file.data.setValue(TestKey, "a", text("1"));
+    file.data.setValue("Software\\Other", "b", text("2"));
+    serialiseRegFile(file);
+
+    file.data.setValue(TestKey, "a", text("changed"));
+    file.data.setValue(TestKey, "c", text("3"));
+    file.data.removeValue("Software\\Other", "b");
+    file.data.addKey("Software\\New");
+    for (const RegFileForm form : {RegFileForm{}, RegFileForm{RegFileEncoding::Utf16LE, true}}) {
+        file.form = form;
+        const HiveData back = parsedFile(serialiseRegFile(file)).data;
+        ASSERT_NE(back.findValue(TestKey, "a"), nullptr);
+        EXPECT_EQ(*back.findValue(TestKey, "a"), text("changed"));
+        EXPECT_NE(back.findValue(TestKey, "c"), nullptr);
+        EXPECT_EQ(back.findValue("Software\\Other", "b"), nullptr);
+        EXPECT_TRUE(back.hasKey("Software\\New"));
+    }
+}
+
 TEST(RegFileFormat, KeyPathsAndValueNamesTheFileCanCarry)
 {
     for (const QString& path : {QString(), QString("a"), QString("a\\b c\\d]"), QString("Ärger")})
