@@ -68,6 +68,18 @@ grep -q "Failed to create key data" "$work/app.log" && echo "ok: the box's messa
 grep -q "Failed to set data for 'Flags'" "$work/app.log" && echo "ok: so did the placement's failure on closing" \
   || fail "placement failure lost: $(cat "$work/app.log")"
 
+scenario "closing cannot save the placement, its box up"
+start_window_manager
+start_app
+refuse_writes
+xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+wait_for_other_window && echo "ok: the failure's box is up" || fail "no box for the failed placement save"
+ends_within_a_second TERM
+allow_writes
+grep -q "Failed to set data for 'Flags'" "$work/app.log" && echo "ok: the box's message went to the error stream" \
+  || fail "message lost: $(cat "$work/app.log")"
+stop_window_manager
+
 scenario "a save waiting on another program's lock"
 start_app
 open_configure || fail "no Configure dialog"
