@@ -5,7 +5,6 @@
 #include "platform/reachable_frame.h"
 
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
 
@@ -66,14 +65,20 @@ QRect expectedFrame(const QWidget& window)
 
 std::array<int, 4> placementWords(const QString& text, const std::array<int, 4>& fallback)
 {
-    static const QRegularExpression separators(QStringLiteral("[ ,]"));
-    const QStringList words = text.split(separators, Qt::SkipEmptyParts);
     std::array<int, 4> result = fallback;
-    for (int i = 0; i < 4 && i < words.size(); ++i) {
-        bool ok = false;
-        const int value = words[i].toInt(&ok);
-        if (ok)
-            result[i] = value;
+    std::size_t word = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size() && word < result.size(); ++i) {
+        if (i < text.size() && text[i] != u' ' && text[i] != u',')
+            continue;
+        if (i > start) {
+            bool ok = false;
+            const int value = QStringView(text).sliced(start, i - start).toInt(&ok);
+            if (ok)
+                result[word] = value;
+            ++word;
+        }
+        start = i + 1;
     }
     return result;
 }

@@ -159,6 +159,8 @@ TEST(PlacementWords, SplitsAtBlanksAndCommas)
     EXPECT_EQ(placementWords("1 2,,3  4", {0, 0, 0, 0}), (std::array<int, 4>{1, 2, 3, 4}));
     EXPECT_EQ(placementWords("1,a,3", {9, 8, 7, 6}), (std::array<int, 4>{1, 8, 3, 6}));
     EXPECT_EQ(placementWords("", {9, 8, 7, 6}), (std::array<int, 4>{9, 8, 7, 6}));
+    EXPECT_EQ(placementWords(" ,1, -2 ,3,4,5, ", {0, 0, 0, 0}), (std::array<int, 4>{1, -2, 3, 4}));
+    EXPECT_EQ(placementWords(",,", {9, 8, 7, 6}), (std::array<int, 4>{9, 8, 7, 6}));
 }
 
 } // namespace
