@@ -25,7 +25,7 @@ int runApplication(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tempovane"));
     QGuiApplication::setDesktopFileName(QStringLiteral(TEMPOVANE_APP_ID));
-    preferFacesLikeTheDesignFont();
+    useTheDesignFont();
     // Made first and so ended last: its deadline covers everything that
     // happens after a request, down to the windows' own ends.
     TerminationRequest termination;

@@ -1,15 +1,18 @@
 #include "widgets/design_font.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QStringList>
 
 namespace tempovane {
 
-void preferFacesLikeTheDesignFont()
+void useTheDesignFont()
 {
+    const QString design = QStringLiteral("MS Sans Serif");
     const QStringList similar{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
                               QStringLiteral("Arial"), QStringLiteral("Helvetica")};
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), similar);
+    QFont::insertSubstitutions(design, similar);
+    QApplication::setFont(QFont(design, 8));
 }
 
 } // namespace tempovane

@@ -6,6 +6,9 @@ namespace tempovane {
 // have. Asking for it by name is kept (the font list offers that name, and it
 // is what gets stored); this makes the stand-in face one of similar width,
 // so captions and buttons fit as designed, before the desktop's own choice.
-void preferFacesLikeTheDesignFont();
+// It also becomes the application's default font, so that every widget
+// shares the one stand-in face instead of loading the desktop's default
+// face beside it.
+void useTheDesignFont();
 
 } // namespace tempovane
