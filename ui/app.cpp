@@ -22,7 +22,9 @@ namespace tempovane {
 int runApplication(int argc, char** argv)
 {
     chooseWindowSystem(argc, argv);
+    SharedMemoryDrawingChoice drawing;
     QApplication application(argc, argv);
+    drawing.applied();
     QApplication::setApplicationName(QStringLiteral("tempovane"));
     QGuiApplication::setDesktopFileName(QStringLiteral(TEMPOVANE_APP_ID));
     useTheDesignFont();

@@ -25,4 +25,17 @@ void chooseWindowSystem(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+SharedMemoryDrawingChoice::SharedMemoryDrawingChoice()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        m_set = qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
+void SharedMemoryDrawingChoice::applied()
+{
+    if (m_set)
+        qunsetenv("QT_XCB_NO_MITSHM");
+    m_set = false;
+}
+
 } // namespace tempovane

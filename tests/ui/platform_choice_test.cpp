@@ -34,4 +34,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"other_arguments_do_not_count", "", "wayland-0", "", {"-style", "fusion"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The drawing choice is in the environment only while the application
+// connects: programs opened later must not inherit it, and a value the user
+// set is neither replaced nor removed.
+TEST(SharedMemoryDrawingChoice, IsSetForTheConnectionOnlyAndKeepsTheUsersOwn)
+{
+    qunsetenv("QT_XCB_NO_MITSHM");
+    SharedMemoryDrawingChoice ours;
+    EXPECT_EQ(qgetenv("QT_XCB_NO_MITSHM"), "1");
+    ours.applied();
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"));
+
+    qputenv("QT_XCB_NO_MITSHM", "0");
+    SharedMemoryDrawingChoice users;
+    users.applied();
+    EXPECT_EQ(qgetenv("QT_XCB_NO_MITSHM"), "0");
+    qunsetenv("QT_XCB_NO_MITSHM");
+}
+
 } // namespace
