@@ -9,6 +9,7 @@
 #include "ui/application_title.h"
 #include "ui/configure_dialog.h"
 #include "ui/error_display.h"
+#include "ui/program_icon.h"
 #include "ui/settings_load.h"
 #include "ui_countdown_window.h"
 
@@ -35,7 +36,7 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
     for (FontHeightField* field : displayControls().fields)
         field->setText(QStringLiteral(" "));
     setFixedSize(size());
-    setWindowIcon(QIcon(QStringLiteral(":/tempovane.png")));
+    setWindowIcon(programIcon());
     m_caption = windowTitle();
     wireHandlers();
     FormCreate();

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QIcon>
+
+namespace tempovane {
+
+// The program's own icon, for its windows and its taskbar entry.
+QIcon programIcon();
+
+} // namespace tempovane
