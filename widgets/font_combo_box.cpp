@@ -1,6 +1,7 @@
 #include "widgets/font_combo_box.h"
 
 #include <QFontDatabase>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -15,6 +16,14 @@ bool namesInOrder(const QString& a, const QString& b)
 {
     const int folded = QString::compare(a, b, Qt::CaseInsensitive);
     return folded != 0 ? folded < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
+}
+
+// A family installed by more than one foundry is listed once per foundry, as
+// "C059 [urw]"; the family name alone selects it, and the user sees it once.
+QString withoutFoundry(const QString& family)
+{
+    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
+    return QString(family).remove(foundry).trimmed();
 }
 
 } // namespace
@@ -32,7 +41,8 @@ void FontComboBox::setFamilies(const QStringList& families)
     const QString selected = text();
     QStringList names;
     QSet<QString> folded;
-    for (const QString& family : families) {
+    for (const QString& listed : families) {
+        const QString family = withoutFoundry(listed);
         // An empty entry would be indistinguishable from no selection.
         if (family.isEmpty())
             continue;

@@ -5,9 +5,10 @@
 
 namespace tempovane {
 
-// A drop-down of font family names: each name once, compared without regard
-// to case, sorted by name without regard to case. Starts with every family
-// the font database lists and no selection.
+// A drop-down of font family names, without the foundry that the font database
+// adds to a family several foundries provide: each name once, compared
+// without regard to case, sorted by name without regard to case. Starts with
+// every family the font database lists and no selection.
 class FontComboBox : public QComboBox {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)

@@ -213,11 +213,10 @@ TEST_F(DisplayLayoutApplyTest, WiderFaceMovesTheCaptionsButNotTheColumns)
 TEST_F(DisplayLayoutApplyTest, FontListPickSetsTheFaceAndLaysOut)
 {
     QString family;
-    for (const QString& installed : QFontDatabase::families()) {
-        if (installed.compare(controls().captions[0]->font().family(), Qt::CaseInsensitive) != 0) {
-            family = installed;
-            break;
-        }
+    for (int i = 0; i < dialog.fontList().count() && family.isEmpty(); ++i) {
+        const QString listed = dialog.fontList().itemText(i);
+        if (listed.compare(controls().captions[0]->font().family(), Qt::CaseInsensitive) != 0)
+            family = listed;
     }
     ASSERT_FALSE(family.isEmpty());
     dialog.fontList().setText(family);

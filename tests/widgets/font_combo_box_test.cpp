@@ -45,14 +45,27 @@ TEST(FontComboBoxInstalled, ListsEveryInstalledFamilyOnceInOrder)
     EXPECT_EQ(box.text(), QString());
     const QStringList families = QFontDatabase::families();
     QSet<QString> distinct;
-    for (const QString& family : families) {
+    for (const QString& listed : families) {
+        // The database names a family of several foundries once per foundry: "C059 [urw]".
+        const QString family = listed.section(QStringLiteral(" ["), 0, 0);
         distinct.insert(family.toCaseFolded());
-        EXPECT_GE(box.findText(family, Qt::MatchFixedString), 0) << family.toStdString();
+        EXPECT_GE(box.findText(family, Qt::MatchFixedString), 0) << listed.toStdString();
     }
     EXPECT_EQ(box.count(), distinct.size());
     const QStringList names = entries(box);
     for (qsizetype i = 1; i < names.size(); ++i)
         EXPECT_LT(QString::compare(names[i - 1], names[i], Qt::CaseInsensitive), 0) << names[i].toStdString();
+}
+
+TEST(FontComboBoxFoundries, EachFamilyOnceWithoutItsFoundries)
+{
+    FontComboBox box;
+    box.setFamilies({QStringLiteral("C059 [UKWN]"), QStringLiteral("C059 [urw]"), QStringLiteral("D050000L [URW ]"),
+                     QStringLiteral("Nimbus Sans [UKWN]"), QStringLiteral("nimbus sans"),
+                     QStringLiteral("Nimbus Sans [urw]"), QStringLiteral("Noto [Sans]"), QStringLiteral("[x]")});
+    EXPECT_EQ(entries(box), (QStringList{"C059", "D050000L", "Nimbus Sans", "Noto"}));
+    box.setText(QStringLiteral("C059"));
+    EXPECT_EQ(box.text(), QStringLiteral("C059"));
 }
 
 TEST_F(FontComboBoxTest, NamesAreUniqueWithoutRegardToCaseAndSorted)
