@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace tempovane {
 namespace {
 
@@ -36,10 +38,16 @@ TForm2::TForm2(TForm1& mainWindow, TForm3& infoWindow, Registry& registry, Error
     , m_errors(errors)
 {
     ui->setupUi(this);
+    // The About text starts at the top of the group's contents, below its
+    // frame, however much room the group's title takes in this font.
+    ui->Label3->move(ui->Label3->x(), std::max(ui->Label3->y(), ui->GroupBox2->contentsRect().top()));
     ui->Label3->setText(ui->Label3->text().replace(QLatin1String("@TEMPOVANE_VERSION@"), QLatin1String(TEMPOVANE_VERSION)));
     ui->Label4->setText(WebAddress);
     ui->Label5->setText(QStringLiteral("E-Mail:  ") + MailAddress);
     ui->Label6->setText(SecondWebAddress);
+    ui->Label4->setAccessibleDescription(WebAddress);
+    ui->Label5->setAccessibleDescription(QStringLiteral("mailto:") + MailAddress);
+    ui->Label6->setAccessibleDescription(SecondWebAddress);
     // Each caption sized itself to its font while still empty. A link caption
     // left that way would show nothing and take no click.
     const std::initializer_list<AutoSizeLabel*> captions{ui->Label1, ui->Label2, ui->Label7, ui->Label8, ui->Label9,
@@ -189,12 +197,15 @@ void TForm2::hideEvent(QHideEvent* event)
 void TForm2::keyPressEvent(QKeyEvent* event)
 {
     // No button is the default or the cancel button: Escape leaves the dialog
-    // open, and Enter reaches here only from a control that does not take it
-    // itself (the focused OK button does), so it presses nothing.
+    // open, and Enter presses a push button only while that button has the
+    // focus; from a field it presses nothing.
     switch (event->key()) {
-    case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled())
+            button->click();
+        [[fallthrough]];
+    case Qt::Key_Escape:
         event->accept();
         return;
     default:

@@ -4,6 +4,8 @@
 #include "ui/shell_open.h"
 #include "ui_info_window.h"
 
+#include <QKeyEvent>
+
 namespace tempovane {
 
 TForm3::TForm3(QWidget* parent)
@@ -12,6 +14,7 @@ TForm3::TForm3(QWidget* parent)
 {
     ui->setupUi(this);
     ui->Edit1->setText(QStringLiteral(TEMPOVANE_INFO_ADDRESS));
+    ui->Edit1->setAccessibleDescription(ui->Edit1->text());
     wireHandlers();
 }
 
@@ -38,6 +41,16 @@ void TForm3::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     centreOnScreen(*this);
+}
+
+// Only the close box closes the window: Escape does not.
+void TForm3::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace tempovane

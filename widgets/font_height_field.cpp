@@ -1,5 +1,7 @@
 #include "widgets/font_height_field.h"
 
+#include "widgets/read_only_field_accessible.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 
@@ -8,6 +10,16 @@ namespace tempovane {
 FontHeightField::FontHeightField(QWidget* parent)
     : QLineEdit(parent)
 {
+    exposeReadOnlyFieldsToAccessibility();
+}
+
+void FontHeightField::setText(const QString& text)
+{
+    QLineEdit::setText(text);
+    // A new text puts the cursor after its end, which would scroll a text
+    // wider than the field to its end and hide a number's sign.
+    if (isReadOnly())
+        setCursorPosition(0);
 }
 
 int FontHeightField::heightForFont(const QFont& font)

@@ -12,6 +12,10 @@ class FontHeightField : public QLineEdit {
 public:
     explicit FontHeightField(QWidget* parent = nullptr);
 
+    // Sets the text. A read-only field shows it from its first character,
+    // also when it is wider than the field.
+    void setText(const QString& text);
+
     static int heightForFont(const QFont& font);
 
 protected:

@@ -1,8 +1,17 @@
 #include "widgets/link_field.h"
 
+#include "widgets/link_accessible.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace tempovane {
+
+LinkField::LinkField(QWidget* parent)
+    : QLineEdit(parent)
+{
+    exposeLinksToAccessibility();
+}
 
 void LinkField::mouseReleaseEvent(QMouseEvent* event)
 {
@@ -16,6 +25,16 @@ void LinkField::mouseDoubleClickEvent(QMouseEvent* event)
     QLineEdit::mouseDoubleClickEvent(event);
     if (m_clicks.isDoubleClick(*event))
         emit doubleClicked();
+}
+
+void LinkField::keyPressEvent(QKeyEvent* event)
+{
+    if (isLinkPressKey(*event)) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 } // namespace tempovane

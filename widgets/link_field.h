@@ -7,11 +7,11 @@
 namespace tempovane {
 
 // A single-line field that reports clicks and double-clicks, for a link
-// shown as a line of text.
+// shown as a line of text. Focused, Enter or Space presses it as a click does.
 class LinkField : public QLineEdit {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    explicit LinkField(QWidget* parent = nullptr);
 
 signals:
     void clicked();
@@ -20,6 +20,7 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ClickTracker m_clicks;

@@ -5,11 +5,12 @@
 
 namespace tempovane {
 
-// A caption that reports mouse clicks, for link captions.
+// A caption that opens something: it reports mouse clicks, and it takes the
+// keyboard focus, showing it, so that Enter or Space presses it too.
 class LinkLabel : public AutoSizeLabel {
     Q_OBJECT
 public:
-    using AutoSizeLabel::AutoSizeLabel;
+    explicit LinkLabel(QWidget* parent = nullptr);
 
 signals:
     void clicked();
@@ -17,6 +18,8 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     ClickTracker m_clicks;

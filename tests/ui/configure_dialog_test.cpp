@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -412,10 +413,11 @@ TEST_F(ConfigureDialogTest, EscapeLeavesTheDialogOpen)
     EXPECT_FALSE(stored("title").has_value());
 }
 
-TEST_F(ConfigureDialogTest, EnterPressesOkOnlyWhileOkHasTheFocus)
+TEST_F(ConfigureDialogTest, EnterPressesOnlyTheFocusedButton)
 {
     openDialog();
-    for (const char* name : {"Edit1", "spfontsize", "ColorComboBox1", "btnreset", "btnInfo"}) {
+    spin("spfontsize")->setValue(20);
+    for (const char* name : {"Edit1", "spfontsize", "ColorComboBox1", "fontcombobox1"}) {
         SCOPED_TRACE(name);
         QWidget* widget = control<QWidget>(dialog(), name);
         widget->setFocus();
@@ -424,6 +426,19 @@ TEST_F(ConfigureDialogTest, EnterPressesOkOnlyWhileOkHasTheFocus)
         QApplication::processEvents();
         EXPECT_TRUE(dialog().isVisible());
     }
+    EXPECT_EQ(spin("spfontsize")->value(), 20);
+    EXPECT_FALSE(stored("title").has_value());
+
+    button("btnreset")->setFocus();
+    sendKey(*button("btnreset"), Qt::Key_Return);
+    EXPECT_EQ(spin("spfontsize")->value(), 12) << "Reset pressed";
+    EXPECT_TRUE(dialog().isVisible());
+
+    ModalCloser closer(info());
+    button("btnInfo")->setFocus();
+    sendKey(*button("btnInfo"), Qt::Key_Enter);
+    EXPECT_EQ(closer.openings, 1) << "the Information window opened";
+    EXPECT_TRUE(dialog().isVisible());
     EXPECT_FALSE(stored("title").has_value());
 
     button("btnCloseCFG")->setFocus();
@@ -431,6 +446,22 @@ TEST_F(ConfigureDialogTest, EnterPressesOkOnlyWhileOkHasTheFocus)
     EXPECT_FALSE(dialog().isVisible());
     EXPECT_EQ(dialog().result(), QDialog::Accepted);
     EXPECT_EQ(stored("title"), QStringLiteral("Tempovane"));
+}
+
+TEST_F(ConfigureDialogTest, NoButtonIsTheDefaultWhereverTheFocusGoes)
+{
+    openDialog();
+    const QList<QPushButton*> buttons = dialog().findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 3);
+    for (const char* name : {"btnCloseCFG", "Edit1", "btnreset", "spfontsize", "btnInfo", "btnCloseCFG"}) {
+        SCOPED_TRACE(name);
+        control<QWidget>(dialog(), name)->setFocus();
+        QApplication::processEvents();
+        for (QPushButton* pushButton : buttons) {
+            EXPECT_FALSE(pushButton->isDefault()) << pushButton->objectName().toStdString();
+            EXPECT_FALSE(pushButton->autoDefault()) << pushButton->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(ConfigureDialogTest, FocusStartsOnOkThenReturnsToTheLastFocusedControl)
@@ -446,9 +477,10 @@ TEST_F(ConfigureDialogTest, FocusStartsOnOkThenReturnsToTheLastFocusedControl)
     EXPECT_EQ(QApplication::focusWidget(), titleField());
 }
 
-TEST_F(ConfigureDialogTest, AboutTextFitsItsBox)
+TEST_F(ConfigureDialogTest, AboutTextFitsItsBoxBelowTheGroupFrame)
 {
     QLabel* about = control<QLabel>(dialog(), "Label3");
+    QWidget* group = control<QWidget>(dialog(), "GroupBox2");
     const QStringList lines = about->text().split(u'\n');
     ASSERT_EQ(lines.size(), 5);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Tempovane ")));
@@ -456,13 +488,18 @@ TEST_F(ConfigureDialogTest, AboutTextFitsItsBox)
     const QFontMetrics metrics(about->font());
     for (const QString& line : lines)
         EXPECT_LE(metrics.horizontalAdvance(line), about->width()) << line.toStdString();
-    EXPECT_LE(metrics.height() * 5, about->height());
+    // Where the five lines are drawn, in the group's coordinates.
+    const QRect text = QStyle::alignedRect(about->layoutDirection(), about->alignment(),
+                                           QSize(about->width(), metrics.lineSpacing() * 5), about->geometry());
+    EXPECT_GE(text.top(), group->contentsRect().top()) << "the first line keeps clear of the frame";
+    EXPECT_LE(text.bottom(), control<QWidget>(dialog(), "Label4")->y()) << "the last line keeps clear of the links";
 }
 
 TEST_F(ConfigureDialogTest, TabOrderFollowsTheDesign)
 {
-    const QStringList expected{"btnCloseCFG", "DateEdit1",  "spHour",   "spMin",         "spSec", "Edit1",
-                               "ColorComboBox1", "spfontsize", "btnreset", "fontcombobox1", "btnInfo"};
+    const QStringList expected{"btnCloseCFG",   "DateEdit1", "spHour", "spMin",  "spSec",  "Edit1",
+                               "ColorComboBox1", "spfontsize", "btnreset", "fontcombobox1", "btnInfo",
+                               "Label4",         "Label6",     "Label5",   "btnCloseCFG"};
     QStringList order;
     QWidget* widget = button("btnCloseCFG");
     for (int i = 0; i < expected.size(); ++i) {

@@ -2,6 +2,7 @@
 #include "ui/info_window.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextBlock>
@@ -102,6 +103,20 @@ TEST_F(InfoWindowTest, CentredEachTimeItIsShown)
     info.show();
     QApplication::processEvents();
     expectCentred();
+}
+
+TEST_F(InfoWindowTest, EscapeLeavesItOpen)
+{
+    info.show();
+    QApplication::processEvents();
+    for (QWidget* widget : {static_cast<QWidget*>(notice), static_cast<QWidget*>(link)}) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        widget->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+        QApplication::processEvents();
+        EXPECT_TRUE(info.isVisible());
+    }
 }
 
 } // namespace

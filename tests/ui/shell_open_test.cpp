@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QThread>
@@ -194,6 +195,34 @@ TEST_F(LinksTest, InformationLinkLineOpensOncePerClickAndAgainOnADoubleClick)
     EXPECT_EQ(opener.waitForCalls(1), QList<QStringList>({call}));
     doubleClickOn(info, *line);
     EXPECT_EQ(opener.waitForCalls(3), QList<QStringList>({call, call, call}));
+}
+
+TEST_F(LinksTest, FocusedLinksOpenOnEnterOrSpace)
+{
+    showDialog();
+    auto* line = info.findChild<LinkField*>(QStringLiteral("Edit1"));
+    ASSERT_NE(line, nullptr);
+    struct Press {
+        QWidget* link;
+        Qt::Key key;
+        QString address;
+    };
+    const Press presses[] = {
+        {&caption("Label4"), Qt::Key_Return, caption("Label4").text()},
+        {&caption("Label6"), Qt::Key_Space, caption("Label6").text()},
+        {line, Qt::Key_Enter, info.linkAddress()},
+    };
+    QList<QStringList> expected;
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.link->objectName().toStdString());
+        p.link->setFocus();
+        QKeyEvent press(QEvent::KeyPress, p.key, p.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QApplication::sendEvent(p.link, &press);
+        EXPECT_TRUE(press.isAccepted());
+        expected.append(QStringList{p.address});
+        EXPECT_EQ(opener.waitForCalls(expected.size()), expected);
+    }
+    EXPECT_TRUE(dialog.isVisible()) << "Enter on a link is not Enter on OK";
 }
 
 TEST_F(LinksTest, WithoutAnOpenerALinkClickDoesNothing)

@@ -1,0 +1,88 @@
+#include "widgets/link_accessible.h"
+
+#include "widgets/link_field.h"
+#include "widgets/link_label.h"
+
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+
+namespace tempovane {
+namespace {
+
+template <typename Link>
+class LinkAccessible : public QAccessibleWidget {
+public:
+    explicit LinkAccessible(Link* link)
+        : QAccessibleWidget(link, QAccessible::Link)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return link()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        state.readOnly = true;
+        return state;
+    }
+
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            emit link()->clicked();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        if (action == pressAction())
+            return {QStringLiteral("Return"), QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    Link* link() const { return static_cast<Link*>(widget()); }
+};
+
+QAccessibleInterface* linkInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(LinkLabel::staticMetaObject.className()))
+        return new LinkAccessible<LinkLabel>(static_cast<LinkLabel*>(object));
+    if (className == QLatin1String(LinkField::staticMetaObject.className()))
+        return new LinkAccessible<LinkField>(static_cast<LinkField*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void exposeLinksToAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(linkInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+bool isLinkPressKey(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return event.modifiers() == Qt::NoModifier || event.modifiers() == Qt::KeypadModifier;
+    default:
+        return false;
+    }
+}
+
+} // namespace tempovane
