@@ -1,5 +1,7 @@
 #include "platform/screen_centre.h"
 
+#include "platform/frame_extents.h"
+
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
@@ -25,8 +27,12 @@ void centreOnScreen(QWidget& window)
         return;
     const QMargins known = frameMargins(window);
     QMargins frame = known;
-    if (frame.isNull() && window.parentWidget())
-        frame = frameMargins(*window.parentWidget()->window());
+    if (frame.isNull()) {
+        if (const std::optional<QMargins> asked = askFrameExtents(window))
+            frame = *asked;
+        else if (window.parentWidget())
+            frame = frameMargins(*window.parentWidget()->window());
+    }
     const QRect area = screen->geometry();
     const QSize outer = window.size().grownBy(frame);
     const QPoint outerTopLeft(area.left() + (area.width() - outer.width()) / 2,

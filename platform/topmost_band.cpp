@@ -1,5 +1,7 @@
 #include "platform/topmost_band.h"
 
+#include "platform/x11_window.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -11,15 +13,6 @@
 namespace tempovane {
 namespace {
 
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
-{
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
 bool isMapped(xcb_connection_t* connection, xcb_window_t window)
 {
     xcb_get_window_attributes_reply_t* reply =
@@ -27,14 +20,6 @@ bool isMapped(xcb_connection_t* connection, xcb_window_t window)
     const bool mapped = reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
     std::free(reply);
     return mapped;
-}
-
-xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window)
-{
-    xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
-    const xcb_window_t root = reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
-    std::free(reply);
-    return root;
 }
 
 // Before the window is mapped the window manager reads _NET_WM_STATE from the

@@ -1,5 +1,6 @@
 #include "ui/program_icon.h"
 
+#include <QImageReader>
 #include <QPixmap>
 
 // The icon is compiled into this library's resources, which a static library
@@ -14,8 +15,11 @@ namespace tempovane {
 QIcon programIcon()
 {
     initProgramResources();
-    // Naming the format spares loading every image format plugin to probe the file.
-    return QIcon(QPixmap(QStringLiteral(":/tempovane.png"), "PNG"));
+    // Read as the PNG it is: a reader left to guess would load every image
+    // format plugin (and the libraries behind them) to ask each about the file.
+    QImageReader reader(QStringLiteral(":/tempovane.png"), "PNG");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 } // namespace tempovane

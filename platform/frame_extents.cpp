@@ -1,0 +1,83 @@
+#include "platform/frame_extents.h"
+
+#include "platform/x11_window.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QThread>
+#include <QWidget>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace tempovane {
+namespace {
+
+bool supports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t feature)
+{
+    const xcb_atom_t supported = internAtom(c, "_NET_SUPPORTED");
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr);
+    bool found = false;
+    if (reply && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / 4;
+        for (int i = 0; i < count && !found; ++i)
+            found = atoms[i] == feature;
+    }
+    std::free(reply);
+    return found;
+}
+
+std::optional<QMargins> readExtents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t extents)
+{
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    std::optional<QMargins> margins;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+        // Left, right, top, bottom.
+        const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        margins = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+    }
+    std::free(reply);
+    return margins;
+}
+
+} // namespace
+
+std::optional<QMargins> askFrameExtents(QWidget& window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return std::nullopt;
+    const auto id = xcb_window_t(window.winId());
+    const xcb_window_t root = rootOf(c, id);
+    const xcb_atom_t request = internAtom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = internAtom(c, "_NET_FRAME_EXTENTS");
+    if (root == XCB_WINDOW_NONE || !supports(c, root, request))
+        return std::nullopt;
+    if (auto known = readExtents(c, id, extents))
+        return known;
+
+    xcb_client_message_event_t event;
+    std::memset(&event, 0, sizeof event);
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = id;
+    event.type = request;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+    // The window manager answers by setting the property on the window.
+    const QDeadlineTimer deadline(250);
+    do {
+        if (auto answered = readExtents(c, id, extents))
+            return answered;
+        QThread::msleep(5);
+    } while (!deadline.hasExpired());
+    return std::nullopt;
+}
+
+} // namespace tempovane

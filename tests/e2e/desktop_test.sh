@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# What a desktop gets from the real program, on a bare X server and then under
+# a window manager: the program's own icon, no image plugins it does not need,
+# the Configure dialog centred frame included at its first opening and every
+# later one, and Escape closing neither the dialog nor the Information window.
+program=$1
+source "$(dirname "$0")/lib.sh"
+picture="$(dirname "$0")/../../resources/tempovane.png"
+start_display
+
+# The window's icon property against the shipped picture, pixel by pixel, as
+# premultiplied colours (the desktop's copy went through a premultiplied pixmap).
+icon_matches_picture() { # window
+  local icon
+  icon=$(xprop -id "$1" -notype 32c _NET_WM_ICON 2>/dev/null | sed -n 's/^_NET_WM_ICON = //p' | tr -d ' ')
+  [ -n "$icon" ] || { echo "no icon on the window"; return 1; }
+  convert "$picture" -depth 8 rgba:- | od -An -v -tu1 | awk -v icon="$icon" '
+    BEGIN { n = split(icon, c, ","); if (c[1] != 32 || c[2] != 32 || n != 2 + 32 * 32) { print "icon is " c[1] "x" c[2] " in " n " numbers"; bad = 1; exit } }
+    { for (i = 1; i <= NF; i++) v[count++] = $i }
+    END {
+      if (bad) exit 1
+      for (p = 0; p < 32 * 32; p++) {
+        x = c[p + 3]; a = int(x / 16777216); r = int(x / 65536) % 256; g = int(x / 256) % 256; b = x % 256
+        pa = v[4 * p + 3]
+        if (a != pa) { print "pixel " p ": alpha " a ", picture " pa; exit 1 }
+        for (k = 0; k < 3; k++) {
+          mine = (k == 0 ? r : k == 1 ? g : b) * a / 255; theirs = v[4 * p + k] * pa / 255
+          if (mine - theirs > 1 || theirs - mine > 1) { print "pixel " p ": colour differs"; exit 1 }
+        }
+      }
+    }'
+}
+
+frame_extents_of() { # window -> "left right top bottom"
+  local extents
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',')
+  echo "${extents:-0 0 0 0}"
+}
+# The outer frame of a window on the screen: "left top width height".
+outer_frame() { # window
+  local x y w h left right top bottom
+  read -r x y w h <<<"$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /^  Width/ {w=$NF} /^  Height/ {h=$NF} END {print x, y, w, h}')"
+  read -r left right top bottom <<<"$(frame_extents_of "$1")"
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+# Whether the outer frame is centred on the 1280 x 800 screen, to a pixel.
+centred() { # window
+  local x y w h dx dy
+  read -r x y w h <<<"$(outer_frame "$1")"
+  dx=$((2 * x + w - 1280)); dy=$((2 * y + h - 800))
+  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]
+}
+framed_if_managed() { # window
+  [ -z "$wm_pid" ] || [ "$(frame_extents_of "$1")" != "0 0 0 0" ]
+}
+
+information_window() { xdotool search --onlyvisible --name '^Information$' 2>/dev/null | head -n1 || true; }
+info_is_up() { info=$(information_window); [ -n "$info" ]; }
+dialog_is_gone() { ! dialog_is_up; }
+press_escape_in() { # window
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool key --clearmodifiers Escape
+  sleep 0.5
+}
+
+check_desktop() { # what runs the display
+  local mode=$1 first second
+  start_app
+  wait_until framed_if_managed "$window" || fail "$mode: the main window got no frame"
+  why=$(icon_matches_picture "$window") && echo "ok: $mode: the window's icon is the shipped picture" \
+    || fail "$mode: icon: $why"
+  grep -qiE 'jpeg|imageformats' "/proc/$app_pid/maps" && fail "$mode: image format plugins were loaded: $(grep -oiE '[^ ]*(jpeg|imageformats)[^ ]*' "/proc/$app_pid/maps" | sort -u)" \
+    || echo "ok: $mode: no image format plugin loaded"
+
+  open_configure || fail "$mode: no Configure dialog"
+  wait_until framed_if_managed "$dialog" || fail "$mode: the dialog got no frame"
+  sleep 0.3
+  first=$(outer_frame "$dialog")
+  centred "$dialog" && echo "ok: $mode: first opening centred, frame included ($first)" \
+    || fail "$mode: first opening at $first is not centred"
+  press_escape_in "$dialog"
+  dialog_is_up && echo "ok: $mode: Escape leaves the dialog open" || fail "$mode: Escape closed the dialog"
+
+  # The keys do arrive: OK has the focus at the first opening, and takes Enter.
+  xdotool key --clearmodifiers Return
+  wait_until dialog_is_gone && echo "ok: $mode: Enter presses the focused OK" || fail "$mode: Enter did not press OK"
+  open_configure || fail "$mode: no Configure dialog the second time"
+  sleep 0.3
+  second=$(outer_frame "$dialog")
+  check_eq "$mode: the second opening lands where the first did" "$first" "$second"
+
+  # The information button sits in the About group, 225 x 20 at 48, 128 of the group at 8, 24.
+  xdotool mousemove --window "$dialog" 168 162 click 1
+  wait_until info_is_up || fail "$mode: no Information window"
+  if [ -n "$info" ]; then
+    wait_until framed_if_managed "$info" || true
+    sleep 0.3
+    centred "$info" && echo "ok: $mode: the Information window is centred" \
+      || fail "$mode: the Information window at $(outer_frame "$info") is not centred"
+    press_escape_in "$info"
+    info_is_up && echo "ok: $mode: Escape leaves the Information window open" \
+      || fail "$mode: Escape closed the Information window"
+    icon_matches_picture "$info" >/dev/null && echo "ok: $mode: the Information window carries the icon" \
+      || fail "$mode: the Information window's icon differs"
+  fi
+  stop_app
+}
+
+check_desktop "no window manager"
+start_window_manager
+check_desktop "openbox"
+finish
