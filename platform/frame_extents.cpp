@@ -9,7 +9,6 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace tempovane {
 namespace {
@@ -61,14 +60,7 @@ std::optional<QMargins> askFrameExtents(QWidget& window)
     if (auto known = readExtents(c, id, extents))
         return known;
 
-    xcb_client_message_event_t event;
-    std::memset(&event, 0, sizeof event);
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = id;
-    event.type = request;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
+    sendToWindowManager(c, id, request);
     xcb_flush(c);
     // The window manager answers by setting the property on the window.
     const QDeadlineTimer deadline(250);

@@ -7,7 +7,7 @@
 #include <QWindow>
 #include <xcb/xcb.h>
 
-#include <cstring>
+#include <cstdlib>
 #include <vector>
 
 namespace tempovane {
@@ -43,19 +43,8 @@ void setStateOnUnmapped(xcb_connection_t* c, xcb_window_t window, xcb_atom_t net
 
 void requestState(xcb_connection_t* c, xcb_window_t window, xcb_atom_t netWmState, xcb_atom_t above, bool on)
 {
-    xcb_client_message_event_t event;
-    std::memset(&event, 0, sizeof event);
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = netWmState;
-    event.data.data32[0] = on ? 1 : 0; // _NET_WM_STATE_ADD / _NET_WM_STATE_REMOVE
-    event.data.data32[1] = above;
-    event.data.data32[2] = 0;
-    event.data.data32[3] = 1; // the request comes from an ordinary application
-    xcb_send_event(c, 0, rootOf(c, window),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
+    // _NET_WM_STATE_ADD or _REMOVE; the request comes from an ordinary application.
+    sendToWindowManager(c, window, netWmState, {on ? 1u : 0u, above, 0, 1, 0});
 }
 
 } // namespace

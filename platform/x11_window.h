@@ -2,10 +2,17 @@
 
 #include <xcb/xcb.h>
 
+#include <array>
+#include <cstdint>
+
 namespace tempovane {
 
 // Small requests to the X server that the window services share.
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name);
 xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window);
+// Sends a request about a window to the window manager, as a client message
+// to the root window.
+void sendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t type,
+                         const std::array<std::uint32_t, 5>& data = {});
 
 } // namespace tempovane

@@ -38,9 +38,10 @@ TForm2::TForm2(TForm1& mainWindow, TForm3& infoWindow, Registry& registry, Error
     , m_errors(errors)
 {
     ui->setupUi(this);
-    // The About text starts at the top of the group's contents, below its
-    // frame, however much room the group's title takes in this font.
-    ui->Label3->move(ui->Label3->x(), std::max(ui->Label3->y(), ui->GroupBox2->contentsRect().top()));
+    // The About text starts a little below the top of the group's contents,
+    // clear of its frame, however much room the group's title takes in this font.
+    const int belowFrame = ui->GroupBox2->contentsRect().top() + 3;
+    ui->Label3->move(ui->Label3->x(), std::max(ui->Label3->y(), belowFrame));
     ui->Label3->setText(ui->Label3->text().replace(QLatin1String("@TEMPOVANE_VERSION@"), QLatin1String(TEMPOVANE_VERSION)));
     ui->Label4->setText(WebAddress);
     ui->Label5->setText(QStringLiteral("E-Mail:  ") + MailAddress);

@@ -1,5 +1,6 @@
 #include "widgets/click_tracker.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRect>
 
@@ -17,6 +18,18 @@ bool ClickTracker::isDoubleClick(const QMouseEvent& doubleClick)
 {
     m_inDoubleClick = doubleClick.button() == Qt::LeftButton;
     return m_inDoubleClick;
+}
+
+bool isLinkPressKey(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return event.modifiers() == Qt::NoModifier || event.modifiers() == Qt::KeypadModifier;
+    default:
+        return false;
+    }
 }
 
 } // namespace tempovane

@@ -1,5 +1,6 @@
 #pragma once
 
+class QKeyEvent;
 class QMouseEvent;
 class QRect;
 
@@ -16,5 +17,8 @@ public:
 private:
     bool m_inDoubleClick = false;
 };
+
+// Whether a key presses a focused link: Enter, Return or Space.
+bool isLinkPressKey(const QKeyEvent& event);
 
 } // namespace tempovane

@@ -1,6 +1,6 @@
 #include "widgets/font_height_field.h"
 
-#include "widgets/read_only_field_accessible.h"
+#include "widgets/accessibility.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -10,7 +10,7 @@ namespace tempovane {
 FontHeightField::FontHeightField(QWidget* parent)
     : QLineEdit(parent)
 {
-    exposeReadOnlyFieldsToAccessibility();
+    exposeComponentsToAccessibility();
 }
 
 void FontHeightField::setText(const QString& text)

@@ -4,7 +4,6 @@
 #include "widgets/link_label.h"
 
 #include <QAccessibleWidget>
-#include <QKeyEvent>
 
 namespace tempovane {
 namespace {
@@ -53,36 +52,15 @@ private:
     Link* link() const { return static_cast<Link*>(widget()); }
 };
 
-QAccessibleInterface* linkInterface(const QString& className, QObject* object)
+} // namespace
+
+QAccessibleInterface* linkAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1String(LinkLabel::staticMetaObject.className()))
         return new LinkAccessible<LinkLabel>(static_cast<LinkLabel*>(object));
     if (className == QLatin1String(LinkField::staticMetaObject.className()))
         return new LinkAccessible<LinkField>(static_cast<LinkField*>(object));
     return nullptr;
-}
-
-} // namespace
-
-void exposeLinksToAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(linkInterface);
-        return true;
-    }();
-    (void)installed;
-}
-
-bool isLinkPressKey(const QKeyEvent& event)
-{
-    switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        return event.modifiers() == Qt::NoModifier || event.modifiers() == Qt::KeypadModifier;
-    default:
-        return false;
-    }
 }
 
 } // namespace tempovane

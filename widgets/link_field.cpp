@@ -1,6 +1,6 @@
 #include "widgets/link_field.h"
 
-#include "widgets/link_accessible.h"
+#include "widgets/accessibility.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,7 +10,7 @@ namespace tempovane {
 LinkField::LinkField(QWidget* parent)
     : QLineEdit(parent)
 {
-    exposeLinksToAccessibility();
+    exposeComponentsToAccessibility();
 }
 
 void LinkField::mouseReleaseEvent(QMouseEvent* event)

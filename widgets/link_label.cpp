@@ -1,6 +1,6 @@
 #include "widgets/link_label.h"
 
-#include "widgets/link_accessible.h"
+#include "widgets/accessibility.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,7 +13,7 @@ LinkLabel::LinkLabel(QWidget* parent)
     : AutoSizeLabel(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    exposeLinksToAccessibility();
+    exposeComponentsToAccessibility();
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)

@@ -98,22 +98,13 @@ private:
     QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
 };
 
-QAccessibleInterface* readOnlyFieldInterface(const QString& className, QObject* object)
+} // namespace
+
+QAccessibleInterface* readOnlyFieldAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1String(FontHeightField::staticMetaObject.className()))
         return new ReadOnlyFieldAccessible(static_cast<FontHeightField*>(object));
     return nullptr;
-}
-
-} // namespace
-
-void exposeReadOnlyFieldsToAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(readOnlyFieldInterface);
-        return true;
-    }();
-    (void)installed;
 }
 
 } // namespace tempovane

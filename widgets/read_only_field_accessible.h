@@ -1,10 +1,13 @@
 #pragma once
 
+class QAccessibleInterface;
+class QObject;
+class QString;
+
 namespace tempovane {
 
-// Lets assistive technology see the read-only number fields as text that can
-// be read, selected and copied but not edited. Registers once however often
-// it is called.
-void exposeReadOnlyFieldsToAccessibility();
+// How assistive technology sees the read-only number fields: text that can be
+// read, selected and copied but not edited. Null for other classes.
+QAccessibleInterface* readOnlyFieldAccessible(const QString& className, QObject* object);
 
 } // namespace tempovane

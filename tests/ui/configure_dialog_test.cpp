@@ -491,7 +491,7 @@ TEST_F(ConfigureDialogTest, AboutTextFitsItsBoxBelowTheGroupFrame)
     // Where the five lines are drawn, in the group's coordinates.
     const QRect text = QStyle::alignedRect(about->layoutDirection(), about->alignment(),
                                            QSize(about->width(), metrics.lineSpacing() * 5), about->geometry());
-    EXPECT_GE(text.top(), group->contentsRect().top()) << "the first line keeps clear of the frame";
+    EXPECT_GE(text.top(), group->contentsRect().top() + 2) << "the first line keeps clear of the frame";
     EXPECT_LE(text.bottom(), control<QWidget>(dialog(), "Label4")->y()) << "the last line keeps clear of the links";
 }
 
