@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What a desktop gets from the real program, on a bare X server and then under
-# a window manager: the program's own icon, no image plugins it does not need,
+# the Openbox and Xfwm4 window managers: the program's own icon, no image plugins it does not need,
 # the Configure dialog centred frame included at its first opening and every
 # later one, and Escape closing neither the dialog nor the Information window.
 program=$1
@@ -108,6 +108,9 @@ check_desktop() { # what runs the display
 }
 
 check_desktop "no window manager"
-start_window_manager
+start_window_manager openbox
 check_desktop "openbox"
+stop_window_manager
+start_window_manager xfwm4
+check_desktop "xfwm4"
 finish
