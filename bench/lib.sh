@@ -2,7 +2,12 @@
 # Helpers for bench/run.sh: tools, a private X display, event watchers with
 # timestamps, and readers of /proc.
 
-# Timestamps come from $EPOCHREALTIME, whose decimal mark follows the locale.
+# The measured programs run in the user's locale, or C.UTF-8 where none is
+# set (or it is plain C): a program maps its first window in less time in the
+# C locale than users ever see. The script itself works in C: timestamps come
+# from $EPOCHREALTIME, whose decimal mark follows the locale.
+program_locale=${LC_ALL:-${LC_CTYPE:-${LANG:-}}}
+case $program_locale in "" | C | POSIX) program_locale=C.UTF-8 ;; esac
 export LC_ALL=C
 
 die() { echo "bench: $*" >&2; exit 1; }
@@ -103,16 +108,36 @@ await_line() { # file extended_regex timeout_seconds
   return 1
 }
 
-cpu_ticks() { # pid -> utime + stime in clock ticks
-  local stat fields
-  stat=$(cat "/proc/$1/stat") || return 1
-  # The command name in field 2 may hold spaces; the counters follow its ')'.
-  read -r -a fields <<<"${stat##*) }"
-  echo $(( fields[11] + fields[12] ))
+# CPU time of all the program's threads, in nanoseconds (the scheduler's own
+# count, not the 10 ms ticks of /proc/PID/stat).
+cpu_ns() { # pid
+  [ -d "/proc/$1/task" ] || return 1
+  cat "/proc/$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { if (NR) printf "%d\n", s; else exit 1 }'
+}
+
+# Context switches of all the program's threads: "voluntary involuntary".
+# Every voluntary switch is a thread going to sleep, to be woken again.
+switches() { # pid
+  [ -d "/proc/$1/task" ] || return 1
+  cat "/proc/$1"/task/*/status 2>/dev/null | awk '
+    /^voluntary_ctxt_switches:/ { v += $2 }
+    /^nonvoluntary_ctxt_switches:/ { n += $2 }
+    END { if (NR) print v, n; else exit 1 }'
 }
 
 peak_rss_kib() { # pid
   awk '/^VmHWM:/ {print $2}' "/proc/$1/status"
+}
+
+# Proportional set size: shared pages count by the share of each process
+# that maps them.
+pss_kib() { # pid
+  awk '/^Pss:/ {print $2}' "/proc/$1/smaps_rollup"
+}
+
+ratio() { # a b -> a / b, or "-"
+  awk -v a="$1" -v b="$2" 'BEGIN {
+    if (a == "-" || b == "-" || a == "n/a" || b == "n/a" || b + 0 == 0) print "-"; else printf "%.2f", a / b }'
 }
 
 median() { # numbers on stdin

@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Measures tempovane next to xclock (-digital -update 1) on a private Xvfb:
-# start-up time, peak memory, CPU over an idle stretch, and whether every
-# published countdown second steps by exactly one.
+# Measures tempovane next to two others on a private Xvfb: a floor program
+# (bench/floor_clock.cpp: a bare Qt window with a label and a 1 s timer,
+# built here with the project's compiler settings) and xclock -digital
+# -update 1. It measures start-up time and CPU, a second start of tempovane
+# with saved settings, peak memory and Pss, CPU and wakeups over idle
+# stretches, and whether every published countdown second steps by one.
 #
 #   bench/run.sh [path/to/tempovane]        default: build/ui/tempovane
 #   BENCH_SECONDS=10 BENCH_RUNS=3 bench/run.sh   quick check
+#   BENCH_BUILD_DIR=...   the configured build folder that builds the floor
+#                         program (default: build/)
 #
-# Prints figures only; it judges nothing. Exits non-zero only when something
-# could not be run.
+# The programs run in the user's locale (C.UTF-8 when none is set). Prints
+# figures and the ratios between them only; it judges nothing. Exits
+# non-zero only when something could not be run.
 set -euo pipefail
 
 bench_dir=$(cd "$(dirname "$0")" && pwd)
@@ -16,7 +22,8 @@ repo=$(dirname "$bench_dir")
 source "$bench_dir/lib.sh"
 
 program=${1:-$repo/build/ui/tempovane}
-idle_seconds=${BENCH_SECONDS:-60}
+build_dir=${BENCH_BUILD_DIR:-$repo/build}
+idle_seconds=${BENCH_SECONDS:-30}
 runs=${BENCH_RUNS:-5}
 settle_seconds=2
 [[ $idle_seconds =~ ^[1-9][0-9]*$ ]] || die "BENCH_SECONDS must be a positive whole number"
@@ -25,6 +32,11 @@ settle_seconds=2
 program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 
 ensure_tools Xvfb:xvfb xev:x11-utils xprop:x11-utils xclock:x11-apps
+
+[ -f "$build_dir/CMakeCache.txt" ] || die "no configured build in $build_dir (run scripts/build.sh, or set BENCH_BUILD_DIR)"
+echo "Building the floor program..." >&2
+cmake --build "$build_dir" --target tempovane_floor_clock >/dev/null || die "the floor program did not build"
+floor=$build_dir/bench/tempovane_floor_clock
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -40,19 +52,39 @@ trap cleanup EXIT
 
 start_display "$work"
 
+# Settings saved by tempovane itself: display settings written as a user's
+# OK would, then one run that ends normally and so saves its placement.
+saved_config=$work/saved-config
+write_saved_settings() {
+  mkdir -p "$saved_config/tempovane"
+  {
+    printf 'Windows Registry Editor Version 5.00\n\n'
+    printf '[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane\\data]\n'
+    printf '%s\n' '"title"="Millennium"' '"font"="MS Sans Serif"' '"fontsize"="12"' '"formcolor"="clBtnFace"'
+  } >"$saved_config/tempovane/registry.reg"
+}
+
 # Starts one program and waits until it shows something. Sets:
 #   launched_pid, mapped_ms (start to window mapped), shown_ms (start to the
-#   first countdown for tempovane; to the map for xclock), spy_file, and
+#   first countdown for tempovane and the floor; to the map for xclock),
+#   shown_cpu_ms (CPU the program had used by then), spy_file, and
 #   set_before_attach (1 if the countdown was already there when xprop came).
 # Times leave out the moments the program was held for xprop to attach.
-# Every start gets its own settings folder, so each is a first start.
+# Every start gets its own settings folder: empty (a first start), or a copy
+# of the saved settings for "saved".
 serial=0
-launch() { # tempovane|xclock
-  local kind=$1 dir map_line shown_line first_line spy="" hold=()
+launch() { # tempovane|saved|floor|xclock
+  local kind=$1 dir map_line shown_line first_line spy="" hold=() command=()
   serial=$((serial + 1))
   dir="$work/run$serial"
   mkdir -p "$dir/config"
-  [ "$kind" = tempovane ] && spy="$dir/icon"
+  case $kind in
+    tempovane) command=("$program") ;;
+    saved) command=("$program"); cp -r "$saved_config/." "$dir/config/" ;;
+    floor) command=("$floor") ;;
+    xclock) command=(xclock -digital -update 1) ;;
+  esac
+  [ "$kind" = xclock ] || spy="$dir/icon"
 
   xev -root -event substructure > >(watch_windows "$dir/maps" "$spy" "$dir/pid") 2>/dev/null &
   live_pids+=("$!")
@@ -60,11 +92,7 @@ launch() { # tempovane|xclock
   sleep 0.5
 
   local started_at=$EPOCHREALTIME
-  if [ "$kind" = tempovane ]; then
-    XDG_CONFIG_HOME="$dir/config" "$program" >"$dir/app.log" 2>&1 &
-  else
-    XDG_CONFIG_HOME="$dir/config" xclock -digital -update 1 >"$dir/app.log" 2>&1 &
-  fi
+  LC_ALL=$program_locale XDG_CONFIG_HOME="$dir/config" "${command[@]}" >"$dir/app.log" 2>&1 &
   launched_pid=$!
   echo "$launched_pid" >"$dir/pid"
   live_pids+=("$launched_pid")
@@ -76,12 +104,13 @@ launch() { # tempovane|xclock
   spy_file=$spy
   set_before_attach=0
   if [ -n "$spy" ]; then
-    shown_line=$(await_line "$spy" '= "-?[0-9]+ Days ' 20) || die "tempovane: no countdown was published"
+    shown_line=$(await_line "$spy" '= "-?[0-9]+ Days ' 20) || die "$kind: no countdown was published"
     live_pids+=("$(<"$spy.pid")")
     shown_ms=$(active_ms "$started_at" "${shown_line%% *}" "${hold[@]}")
     first_line=$(head -n1 "$spy")
     [ "$first_line" = "$shown_line" ] && set_before_attach=1
   fi
+  shown_cpu_ms=$(awk -v ns="$(cpu_ns "$launched_pid")" 'BEGIN { printf "%.1f", ns / 1e6 }')
   return 0
 }
 
@@ -98,74 +127,128 @@ stop_launched() {
   live_pids=()
 }
 
-echo "Start-ups: $runs of each, alternating..." >&2
-declare -A mapped shown
+echo "Saving settings for the second start..." >&2
+write_saved_settings
+saved_config_run=$work/run-save
+mkdir -p "$saved_config_run"
+LC_ALL=$program_locale XDG_CONFIG_HOME="$saved_config" "$program" >"$saved_config_run/app.log" 2>&1 &
+save_pid=$!
+live_pids+=("$save_pid")
+sleep 3
+stop "$save_pid"
+live_pids=()
+grep -q '"NormPos"' "$saved_config/tempovane/registry.reg" || die "tempovane saved no placement"
+
+# Figures go into "figure:kind" lists, one value a run.
+declare -A samples
+add() { samples[$1:$2]+="$3 "; }
+med() { # figure kind
+  local values=${samples[$1:$2]:-}
+  median <<<"${values// /$'\n'}"
+}
+
+kinds=(tempovane saved floor xclock)
+echo "Start-ups: $runs of each, in turn, in $program_locale..." >&2
 early=0
 for ((i = 1; i <= runs; i++)); do
-  for kind in tempovane xclock; do
+  for kind in "${kinds[@]}"; do
     launch "$kind"
-    mapped[$kind]+="$mapped_ms "
-    shown[$kind]+="$shown_ms "
-    early=$((early + set_before_attach))
+    add mapped "$kind" "$mapped_ms"
+    add shown "$kind" "$shown_ms"
+    add cpu "$kind" "$shown_cpu_ms"
+    [ "$kind" = tempovane ] && early=$((early + set_before_attach))
     stop_launched
     sleep 0.3
   done
 done
 
-echo "Idle run: both programs for $idle_seconds s after ${settle_seconds} s to settle..." >&2
-launch tempovane
-tempovane_pid=$launched_pid
-tempovane_icon=$spy_file
-launch xclock
-xclock_pid=$launched_pid
-sleep "$settle_seconds"
+idle_kinds=(tempovane floor xclock)
+echo "Idle: $runs runs of ${idle_seconds} s for each, alone, after ${settle_seconds} s to settle..." >&2
+changes=0 off_steps=0 unreadable=0
+for ((i = 1; i <= runs; i++)); do
+  for kind in "${idle_kinds[@]}"; do
+    launch "$kind"
+    pid=$launched_pid
+    sleep "$settle_seconds"
+    cpu_before=$(cpu_ns "$pid") || die "$kind ended before its idle run"
+    read -r vol_before invol_before < <(switches "$pid")
+    idle_from=$EPOCHREALTIME
+    sleep "$idle_seconds"
+    idle_to=$EPOCHREALTIME
+    cpu_after=$(cpu_ns "$pid") || die "$kind ended during its idle run"
+    read -r vol_after invol_after < <(switches "$pid")
+    add idle_cpu "$kind" "$(awk -v d=$((cpu_after - cpu_before)) -v s="$idle_seconds" 'BEGIN { printf "%.1f", d / 1e6 * 60 / s }')"
+    add wakeups "$kind" "$(awk -v d=$((vol_after - vol_before)) -v s="$idle_seconds" 'BEGIN { printf "%.2f", d / s }')"
+    add preempted "$kind" "$(awk -v d=$((invol_after - invol_before)) -v s="$idle_seconds" 'BEGIN { printf "%.2f", d / s }')"
+    add rss "$kind" "$(awk -v k="$(peak_rss_kib "$pid")" 'BEGIN { printf "%.2f", k / 1024 }')"
+    add pss "$kind" "$(awk -v k="$(pss_kib "$pid")" 'BEGIN { printf "%.2f", k / 1024 }')"
+    if [ "$kind" = tempovane ]; then
+      read -r c o u lag_median lag_min lag_max \
+        < <(awk -v from="$idle_from" -v to="$idle_to" -f "$bench_dir/ticks.awk" "$spy_file")
+      changes=$((changes + c)) off_steps=$((off_steps + o)) unreadable=$((unreadable + u))
+      add lag_median tempovane "$lag_median"
+      add lag_min tempovane "$lag_min"
+      add lag_max tempovane "$lag_max"
+    fi
+    stop_launched
+    sleep 0.3
+  done
+done
 
-hz=$(getconf CLK_TCK)
-t_before=$(cpu_ticks "$tempovane_pid") || die "tempovane ended before the idle run"
-x_before=$(cpu_ticks "$xclock_pid") || die "xclock ended before the idle run"
-idle_from=$EPOCHREALTIME
-sleep "$idle_seconds"
-idle_to=$EPOCHREALTIME
-t_after=$(cpu_ticks "$tempovane_pid") || die "tempovane ended during the idle run"
-x_after=$(cpu_ticks "$xclock_pid") || die "xclock ended during the idle run"
-t_peak=$(peak_rss_kib "$tempovane_pid")
-x_peak=$(peak_rss_kib "$xclock_pid")
+lowest() { tr ' ' '\n' <<<"${samples[$1:tempovane]}" | awk 'NF' | sort -g | head -n1; }
+highest() { tr ' ' '\n' <<<"${samples[$1:tempovane]}" | awk 'NF' | sort -g | tail -n1; }
 
-read -r changes off_steps unreadable lag_median lag_min lag_max \
-  < <(awk -v from="$idle_from" -v to="$idle_to" -f "$bench_dir/ticks.awk" "$tempovane_icon")
-
-for pid in "${live_pids[@]}"; do stop "$pid"; done
-live_pids=()
-
-seconds() { awk -v t="$1" -v hz="$hz" 'BEGIN { printf "%.2f", t / hz }'; }
-mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
-row() { printf '%-46s %14s %14s\n' "$@"; }
+row() { printf '%-44s %10s %10s %10s %9s %9s\n' "$@"; }
+# A row of one figure for tempovane, the floor and xclock, with the ratios.
+figure_row() { # label figure [tempovane_kind]
+  local t f x
+  t=$(med "$2" "${3:-tempovane}")
+  f=$(med "$2" floor)
+  x=$(med "$2" xclock)
+  row "$1" "$t" "$f" "$x" "$(ratio "$t" "$f")" "$(ratio "$t" "$x")"
+}
 
 echo
-echo "tempovane vs xclock -digital -update 1   (Xvfb 1280x800x24, no window manager, $(nproc) CPUs)"
-row "" "tempovane" "xclock"
-row "start -> window mapped, ms (median of $runs)" \
-  "$(median <<<"${mapped[tempovane]// /$'\n'}")" "$(median <<<"${mapped[xclock]// /$'\n'}")"
-row "start -> first time shown, ms (median) [1]" \
-  "$(median <<<"${shown[tempovane]// /$'\n'}")" "$(median <<<"${shown[xclock]// /$'\n'}")"
-row "peak RSS (VmHWM), MiB [2]" "$(mib "$t_peak")" "$(mib "$x_peak")"
-row "CPU s (utime+stime) at start + ${settle_seconds} s settle" "$(seconds "$t_before")" "$(seconds "$x_before")"
-row "CPU s (utime+stime) over idle ${idle_seconds} s" \
-  "$(seconds $((t_after - t_before)))" "$(seconds $((x_after - x_before)))"
-row "countdown changes seen over idle ${idle_seconds} s [3]" "$changes" "-"
-row "  of which not a step of exactly -1 s" "$off_steps" "-"
-row "  of which unreadable" "$unreadable" "-"
-row "  seen after the whole second, ms med/min/max" "$lag_median/$lag_min/$lag_max" "-"
+echo "tempovane vs a bare Qt window (floor) vs xclock -digital -update 1"
+echo "Xvfb 1280x800x24, no window manager, $(nproc) CPUs, locale $program_locale; medians of $runs runs"
+row "" "tempovane" "floor" "xclock" "t/floor" "t/xclock"
+figure_row "start -> window mapped, ms" mapped
+figure_row "start -> first text shown, ms [1]" shown
+figure_row "  tempovane with saved settings [2]" shown saved
+figure_row "CPU to first text shown, ms [3]" cpu
+figure_row "  tempovane with saved settings" cpu saved
+figure_row "peak RSS (VmHWM), MiB [4]" rss
+figure_row "Pss, MiB [4]" pss
+figure_row "CPU over idle, ms per minute [5]" idle_cpu
+figure_row "wakeups per idle second [6]" wakeups
+figure_row "  preemptions per idle second" preempted
+row "countdown changes seen while idle [7]" "$changes" "-" "-" "" ""
+row "  of which not a step of exactly -1 s" "$off_steps" "-" "-" "" ""
+row "  of which unreadable" "$unreadable" "-" "-" "" ""
+row "  seen after the whole second, ms med/min/max" \
+  "$(med lag_median tempovane)/$(lowest lag_min)/$(highest lag_max)" "-" "-" "" ""
 echo
-echo "start-up samples, ms (mapped):  tempovane ${mapped[tempovane]} | xclock ${mapped[xclock]}"
-echo "start-up samples, ms (shown):   tempovane ${shown[tempovane]} | xclock ${shown[xclock]}"
-echo "[1] tempovane: first _NET_WM_ICON_NAME other than \"Tempovane\", seen by xprop -spy."
-echo "    xprop attaches as the main window is created, while tempovane is held"
-echo "    stopped (SIGSTOP/SIGCONT); the held time is left out of both tempovane rows."
-echo "    Runs where the countdown was already set when xprop attached (then the"
-echo "    figure is an upper bound): $early of $runs."
+for figure in shown cpu idle_cpu wakeups; do
+  echo "samples, $figure: tempovane ${samples[$figure:tempovane]}| saved ${samples[$figure:saved]:-- }| floor ${samples[$figure:floor]}| xclock ${samples[$figure:xclock]}"
+done
+echo "[1] tempovane and the floor: first _NET_WM_ICON_NAME holding a countdown,"
+echo "    seen by xprop -spy. xprop attaches as the main window is created, while"
+echo "    the program is held stopped (SIGSTOP/SIGCONT); the held time is left out."
+echo "    Runs where tempovane's countdown was already set when xprop attached (then"
+echo "    the figure is an upper bound): $early of $runs. The floor sets its text"
+echo "    before its window exists, so its figure is the moment xprop attaches."
 echo "    xclock: its window mapped (MapNotify seen by xev on the root window)."
 echo "    Times run from just before the shell starts the program."
-echo "[2] peak resident memory at the end of the idle run, from /proc/PID/status."
-echo "[3] each change of _NET_WM_ICON_NAME seen by xprop -spy, as D Days H:M:S turned"
-echo "    into seconds; every change should be -1 s from the one before."
+echo "[2] a settings file with title, font, size and colour, and the placement the"
+echo "    program saved when it last ended; ratios against the floor's first start."
+echo "[3] CPU time of all threads (/proc/PID/task/*/schedstat, nanoseconds) when"
+echo "    the first text was seen (xclock: when its window was mapped)."
+echo "[4] at the end of an idle run, each program running alone (Pss still shares"
+echo "    libraries with any other program on the machine that maps them)."
+echo "[5] CPU time of all threads over each idle ${idle_seconds} s, scaled to a minute."
+echo "[6] voluntary context switches of all threads (each a thread going to sleep"
+echo "    and being woken again), from /proc/PID/task/*/status; preemptions are the"
+echo "    involuntary ones."
+echo "[7] each change of tempovane's _NET_WM_ICON_NAME over all its idle runs, as"
+echo "    D Days H:M:S turned into seconds; every change should be -1 s from the"
+echo "    one before."
