@@ -113,4 +113,6 @@ check_desktop "openbox"
 stop_window_manager
 start_window_manager xfwm4
 check_desktop "xfwm4"
+# Xfwm4 writes its settings as it ends: let it finish before the folder goes.
+stop_window_manager
 finish
