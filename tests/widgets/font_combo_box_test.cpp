@@ -55,6 +55,8 @@ TEST(FontComboBoxInstalled, ListsEveryInstalledFamilyOnceInOrder)
     const QStringList names = entries(box);
     for (qsizetype i = 1; i < names.size(); ++i)
         EXPECT_LT(QString::compare(names[i - 1], names[i], Qt::CaseInsensitive), 0) << names[i].toStdString();
+    for (const QString& name : names)
+        EXPECT_FALSE(name.endsWith(u']')) << "no foundry shown: " << name.toStdString();
 }
 
 TEST(FontComboBoxFoundries, EachFamilyOnceWithoutItsFoundries)
