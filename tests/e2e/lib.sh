@@ -25,9 +25,10 @@ app_pid=""
 xvfb_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
+  # A window manager may write its own settings into the folder as it ends.
+  stop_window_manager
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
+  rm -rf "$work" || true
 }
 trap cleanup EXIT
 
@@ -171,7 +172,7 @@ start_window_manager() { # [openbox|xfwm4]
   exit 1
 }
 stop_window_manager() {
-  if [ -n "$wm_pid" ]; then
+  if [ -n "${wm_pid:-}" ]; then
     kill "$wm_pid" 2>/dev/null || true
     wait_until eval '! kill -0 "$wm_pid" 2>/dev/null' || true
   fi
