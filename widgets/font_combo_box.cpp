@@ -1,7 +1,6 @@
 #include "widgets/font_combo_box.h"
 
 #include <QFontDatabase>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -22,8 +21,16 @@ bool namesInOrder(const QString& a, const QString& b)
 // "C059 [urw]"; the family name alone selects it, and the user sees it once.
 QString withoutFoundry(const QString& family)
 {
-    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
-    return QString(family).remove(foundry).trimmed();
+    QStringView name(family);
+    if (name.endsWith(u']')) {
+        // The bracket that opens the last one: the first "[" after any
+        // earlier "]".
+        const qsizetype inner = name.size() - 1;
+        const qsizetype open = name.indexOf(u'[', name.first(inner).lastIndexOf(u']') + 1);
+        if (open >= 0)
+            name = name.first(open);
+    }
+    return name.trimmed().toString();
 }
 
 } // namespace

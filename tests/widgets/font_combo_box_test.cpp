@@ -64,8 +64,10 @@ TEST(FontComboBoxFoundries, EachFamilyOnceWithoutItsFoundries)
     FontComboBox box;
     box.setFamilies({QStringLiteral("C059 [UKWN]"), QStringLiteral("C059 [urw]"), QStringLiteral("D050000L [URW ]"),
                      QStringLiteral("Nimbus Sans [UKWN]"), QStringLiteral("nimbus sans"),
-                     QStringLiteral("Nimbus Sans [urw]"), QStringLiteral("Noto [Sans]"), QStringLiteral("[x]")});
-    EXPECT_EQ(entries(box), (QStringList{"C059", "D050000L", "Nimbus Sans", "Noto"}));
+                     QStringLiteral("Nimbus Sans [urw]"), QStringLiteral("Noto [Sans]"), QStringLiteral("[x]"),
+                     QStringLiteral("Serif [a[b]"), QStringLiteral("Odd]name [x]"), QStringLiteral("Closed] only]")});
+    EXPECT_EQ(entries(box),
+              (QStringList{"C059", "Closed] only]", "D050000L", "Nimbus Sans", "Noto", "Odd]name", "Serif"}));
     box.setText(QStringLiteral("C059"));
     EXPECT_EQ(box.text(), QStringLiteral("C059"));
 }
