@@ -67,7 +67,7 @@ write_saved_settings() {
 # Starts one program and waits until it shows something. Sets:
 #   launched_pid, mapped_ms (start to window mapped), shown_ms (start to the
 #   first countdown for tempovane and the floor; to the map for xclock),
-#   shown_cpu_ms (CPU the program had used by then), spy_file, and
+#   shown_cpu_ms and shown_rss_mib (CPU used and peak RSS by then), spy_file, and
 #   set_before_attach (1 if the countdown was already there when xprop came).
 # Times leave out the moments the program was held for xprop to attach.
 # Every start gets its own settings folder: empty (a first start), or a copy
@@ -111,6 +111,7 @@ launch() { # tempovane|saved|floor|xclock
     [ "$first_line" = "$shown_line" ] && set_before_attach=1
   fi
   shown_cpu_ms=$(awk -v ns="$(cpu_ns "$launched_pid")" 'BEGIN { printf "%.1f", ns / 1e6 }')
+  shown_rss_mib=$(awk -v k="$(peak_rss_kib "$launched_pid")" 'BEGIN { printf "%.2f", k / 1024 }')
   return 0
 }
 
@@ -156,6 +157,7 @@ for ((i = 1; i <= runs; i++)); do
     add mapped "$kind" "$mapped_ms"
     add shown "$kind" "$shown_ms"
     add cpu "$kind" "$shown_cpu_ms"
+    add start_rss "$kind" "$shown_rss_mib"
     [ "$kind" = tempovane ] && early=$((early + set_before_attach))
     stop_launched
     sleep 0.3
@@ -217,7 +219,9 @@ figure_row "start -> first text shown, ms [1]" shown
 figure_row "  tempovane with saved settings [2]" shown saved
 figure_row "CPU to first text shown, ms [3]" cpu
 figure_row "  tempovane with saved settings" cpu saved
-figure_row "peak RSS (VmHWM), MiB [4]" rss
+figure_row "peak RSS (VmHWM) at first text, MiB [3]" start_rss
+figure_row "  tempovane with saved settings" start_rss saved
+figure_row "peak RSS (VmHWM) after idle, MiB [4]" rss
 figure_row "Pss, MiB [4]" pss
 figure_row "CPU over idle, ms per minute [5]" idle_cpu
 figure_row "wakeups per idle second [6]" wakeups
@@ -241,8 +245,8 @@ echo "    xclock: its window mapped (MapNotify seen by xev on the root window)."
 echo "    Times run from just before the shell starts the program."
 echo "[2] a settings file with title, font, size and colour, and the placement the"
 echo "    program saved when it last ended; ratios against the floor's first start."
-echo "[3] CPU time of all threads (/proc/PID/task/*/schedstat, nanoseconds) when"
-echo "    the first text was seen (xclock: when its window was mapped)."
+echo "[3] CPU time of all threads (/proc/PID/task/*/schedstat, nanoseconds) and"
+echo "    peak RSS when the first text was seen (xclock: when its window was mapped)."
 echo "[4] at the end of an idle run, each program running alone (Pss still shares"
 echo "    libraries with any other program on the machine that maps them)."
 echo "[5] CPU time of all threads over each idle ${idle_seconds} s, scaled to a minute."
