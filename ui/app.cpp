@@ -1,17 +1,17 @@
 #include "ui/app.h"
 
 #include "core/app_error.h"
-#include "platform/clock.h"
-#include "widgets/design_font.h"
 #include "hive/hive_location.h"
 #include "hive/registry_hive.h"
+#include "platform/clock.h"
 #include "platform/termination_request.h"
 #include "ui/application_title.h"
 #include "ui/configure_dialog.h"
 #include "ui/countdown_window.h"
-#include "ui/info_window.h"
 #include "ui/error_display.h"
+#include "ui/info_window.h"
 #include "ui/platform_choice.h"
+#include "widgets/design_font.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -3,8 +3,6 @@
 #include "core/countdown.h"
 #include "core/tick_phase.h"
 #include "platform/clock.h"
-#include "widgets/font_height_field.h"
-#include "widgets/system_colors.h"
 #include "platform/topmost_band.h"
 #include "ui/application_title.h"
 #include "ui/configure_dialog.h"
@@ -12,6 +10,8 @@
 #include "ui/program_icon.h"
 #include "ui/settings_load.h"
 #include "ui_countdown_window.h"
+#include "widgets/font_height_field.h"
+#include "widgets/system_colors.h"
 
 #include <QApplication>
 #include <QCloseEvent>

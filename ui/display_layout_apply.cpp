@@ -1,9 +1,9 @@
 #include "ui/display_layout_apply.h"
 
 #include "core/display_layout.h"
+#include "ui/countdown_window.h"
 #include "widgets/auto_size_label.h"
 #include "widgets/font_height_field.h"
-#include "ui/countdown_window.h"
 
 #include <QPushButton>
 

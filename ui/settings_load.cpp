@@ -2,10 +2,10 @@
 
 #include "core/color_text.h"
 #include "core/settings_store.h"
-#include "widgets/font_combo_box.h"
-#include "widgets/spin_edit.h"
 #include "ui/configure_dialog.h"
 #include "ui/countdown_window.h"
+#include "widgets/font_combo_box.h"
+#include "widgets/spin_edit.h"
 
 namespace tempovane {
 

@@ -1,6 +1,6 @@
-#include "support/memory_registry.h"
 #include "core/settings_store.h"
 #include "platform/window_placement.h"
+#include "support/memory_registry.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,17 +1,17 @@
+#include "core/color.h"
+#include "core/date_time.h"
 #include "support/mouse.h"
 #include "support/program_windows.h"
 #include "support/recording_error_display.h"
-#include "core/color.h"
-#include "core/date_time.h"
+#include "ui/application_title.h"
+#include "ui/configure_dialog.h"
+#include "ui/countdown_window.h"
+#include "ui/info_window.h"
 #include "widgets/color_combo_box.h"
 #include "widgets/date_edit.h"
 #include "widgets/font_combo_box.h"
 #include "widgets/font_height_field.h"
 #include "widgets/spin_edit.h"
-#include "ui/application_title.h"
-#include "ui/configure_dialog.h"
-#include "ui/countdown_window.h"
-#include "ui/info_window.h"
 
 #include <QApplication>
 #include <QFontMetrics>

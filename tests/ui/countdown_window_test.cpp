@@ -1,11 +1,11 @@
 #include "support/fixed_clock.h"
-#include "support/program_windows.h"
 #include "support/memory_registry.h"
+#include "support/program_windows.h"
 #include "support/recording_error_display.h"
-#include "widgets/auto_size_label.h"
-#include "widgets/font_height_field.h"
 #include "ui/application_title.h"
 #include "ui/countdown_window.h"
+#include "widgets/auto_size_label.h"
+#include "widgets/font_height_field.h"
 
 #include <QApplication>
 #include <QPushButton>

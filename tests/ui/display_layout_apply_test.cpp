@@ -1,10 +1,10 @@
 #include "support/memory_registry.h"
 #include "support/program_windows.h"
+#include "ui/display_layout_apply.h"
 #include "widgets/auto_size_label.h"
 #include "widgets/font_combo_box.h"
 #include "widgets/font_height_field.h"
 #include "widgets/spin_edit.h"
-#include "ui/display_layout_apply.h"
 
 #include <QApplication>
 #include <QFontDatabase>

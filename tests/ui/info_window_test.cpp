@@ -1,5 +1,5 @@
-#include "widgets/link_field.h"
 #include "ui/info_window.h"
+#include "widgets/link_field.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,12 +1,12 @@
+#include "core/color.h"
 #include "support/memory_registry.h"
 #include "support/program_windows.h"
 #include "support/recording_error_display.h"
-#include "core/color.h"
+#include "ui/application_title.h"
 #include "widgets/color_combo_box.h"
 #include "widgets/font_combo_box.h"
 #include "widgets/font_height_field.h"
 #include "widgets/spin_edit.h"
-#include "ui/application_title.h"
 
 #include <QApplication>
 #include <QLineEdit>

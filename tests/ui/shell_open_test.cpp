@@ -1,9 +1,9 @@
-#include "support/mouse.h"
 #include "support/memory_registry.h"
+#include "support/mouse.h"
 #include "support/program_windows.h"
+#include "ui/shell_open.h"
 #include "widgets/link_field.h"
 #include "widgets/link_label.h"
-#include "ui/shell_open.h"
 
 #include <QApplication>
 #include <QDir>
