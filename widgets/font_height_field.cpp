@@ -15,6 +15,10 @@ FontHeightField::FontHeightField(QWidget* parent)
 
 void FontHeightField::setText(const QString& text)
 {
+    // An unchanged text is not set again: a selection in it outlives the
+    // next tick, and the text is not laid out anew every second.
+    if (text == QLineEdit::text())
+        return;
     QLineEdit::setText(text);
     // A new text puts the cursor after its end, which would scroll a text
     // wider than the field to its end and hide a number's sign.

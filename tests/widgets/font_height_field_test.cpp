@@ -49,6 +49,22 @@ TEST(FontHeightFieldTest, ReadOnlyFieldShowsATextWiderThanItselfFromItsFirstChar
     }
 }
 
+// Each tick sets all four fields; the user copying the days must not lose
+// the selection every second, only when the number changes.
+TEST(FontHeightFieldTest, ASelectionOutlivesTheSameTextAndEndsWithANewOne)
+{
+    FontHeightField field;
+    field.setReadOnly(true);
+    field.setText(QStringLiteral("-9845"));
+    field.selectAll();
+    field.setText(QStringLiteral("-9845"));
+    EXPECT_EQ(field.selectedText(), QStringLiteral("-9845"));
+    field.setText(QStringLiteral("-9846"));
+    EXPECT_FALSE(field.hasSelectedText());
+    EXPECT_EQ(field.text(), QStringLiteral("-9846"));
+    EXPECT_EQ(field.cursorPosition(), 0);
+}
+
 TEST(FontHeightFieldTest, EditableFieldKeepsTheCursorAfterTheText)
 {
     FontHeightField field;
