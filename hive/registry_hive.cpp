@@ -396,12 +396,14 @@ void RegistryHive::refresh()
         // Tried again at every read, so that the settings come back once the
         // file can be read; writes refuse to replace it meanwhile.
         m_file = RegFile();
+        m_damagedInPlace = false;
         m_stamp.reset();
         report(readError(failure, m_filePath).message());
         return;
     }
     if (!content) {
         m_file = RegFile();
+        m_damagedInPlace = false;
         m_stamp = HiveFileStamp{};
         m_lastReported.clear();
         return;
@@ -409,6 +411,7 @@ void RegistryHive::refresh()
     auto parsed = parseRegFile(content->bytes);
     if (auto* file = std::get_if<RegFile>(&parsed)) {
         m_file = std::move(*file);
+        m_damagedInPlace = false;
         m_stamp = content->stamp;
         m_lastReported.clear();
         return;
@@ -422,6 +425,7 @@ void RegistryHive::refresh()
     } catch (const FileFailure& failure) {
         m_file = RegFile();
         m_stamp = content->stamp;
+        m_damagedInPlace = true;
         report(damagedAndStuckError(m_filePath, std::get<RegFileError>(parsed), failure).message());
     } catch (const AppError& error) {
         report(error.message());
@@ -436,24 +440,28 @@ void RegistryHive::syncLocked()
     std::optional<FileContent> content = readFile(m_filePath);
     if (!content) {
         m_file = RegFile();
+        m_damagedInPlace = false;
         m_stamp = HiveFileStamp{};
         return;
     }
     auto parsed = parseRegFile(content->bytes);
     if (auto* file = std::get_if<RegFile>(&parsed)) {
         m_file = std::move(*file);
+        m_damagedInPlace = false;
         m_stamp = content->stamp;
         return;
     }
 
     const RegFileError& error = std::get<RegFileError>(parsed);
     m_file = RegFile();
+    m_damagedInPlace = false;
     QString movedTo;
     try {
         movedTo = moveAside(m_filePath);
     } catch (const FileFailure& failure) {
         // Remembering the damaged file's stamp reports it once, not on every read.
         m_stamp = content->stamp;
+        m_damagedInPlace = true;
         throw damagedAndStuckError(m_filePath, error, failure);
     }
     m_stamp = HiveFileStamp{};
@@ -466,6 +474,8 @@ void RegistryHive::change(const std::function<bool(HiveData&)>& edit)
         makeFolder(folderOf(m_filePath));
         HiveLock lock(lockPath(m_filePath));
         syncLocked();
+        if (m_damagedInPlace)
+            throw FileFailure{m_filePath, QStringLiteral("the file is damaged and could not be moved aside")};
         if (!edit(m_file.data))
             return;
         // The copy in memory differs from the disk until the new file is in

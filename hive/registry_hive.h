@@ -57,6 +57,9 @@ private:
     QString m_lastReported;
     RegFile m_file;
     std::optional<HiveFileStamp> m_stamp;  // of the file m_file came from; none when it must be read again
+    // The file on disk is damaged and could not be moved aside: m_file stands
+    // in for it empty, and writes must not replace it.
+    bool m_damagedInPlace = false;
 };
 
 } // namespace tempovane

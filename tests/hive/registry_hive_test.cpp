@@ -319,6 +319,28 @@ TEST_F(RegistryHiveTest, DamageFoundWhileWritingIsReportedNotOverwritten)
     EXPECT_EQ(RegistryHive(path()).readValue(Key, "title"), text("after"));
 }
 
+TEST_F(RegistryHiveTest, DamagedFileThatCannotBeMovedAsideIsNeverReplaced)
+{
+    // No ".damaged-<date>-<time>" name fits beside a file whose own name is
+    // this long, so the damaged file has to stay where it is.
+    const QString longPath = folder() + u'/' + QString(240, u'x');
+    writeBytes(longPath, DamagedFile);
+    RegistryHive hive(longPath, recorder());
+
+    EXPECT_FALSE(hive.keyExists(Key));
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains("could not be moved aside")) << reports[0].toStdString();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto refused = writeFailureOf([&] {
+            hive.createKey(Key);
+            hive.writeString(Key, "title", "fresh");
+        });
+        ASSERT_TRUE(refused) << "write " << attempt << " replaced the damaged file";
+        EXPECT_TRUE(refused->message().contains(longPath)) << refused->message().toStdString();
+    }
+    EXPECT_EQ(readBytes(longPath), DamagedFile);
+}
+
 struct UnwritableCase {
     const char* label;
     bool seeded;  // whether a good file is in place before storage breaks
