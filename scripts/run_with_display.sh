@@ -9,15 +9,16 @@
 # display runs in a session of its own so that the terminal's interrupt does
 # not reach it and pull the screen from under the program.
 set -euo pipefail
-cd "$(dirname "$0")/.."
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   work=$(mktemp -d)
-  source scripts/virtual_display.sh
+  source "$(dirname "$0")/virtual_display.sh"
   start_virtual_display "$work"
   end_display() {
     kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
+    # The server is not this shell's child (it runs in a session of its
+    # own), so it is watched rather than waited for.
+    for _ in $(seq 50); do kill -0 "$xvfb_pid" 2>/dev/null || break; sleep 0.1; done
     rm -rf "$work"
   }
   trap end_display EXIT

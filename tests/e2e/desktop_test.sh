@@ -75,7 +75,7 @@ check_desktop() { # what runs the display
 
   open_configure || fail "$mode: no Configure dialog"
   wait_until framed_if_managed "$dialog" || fail "$mode: the dialog got no frame"
-  sleep 0.3
+  wait_until centred "$dialog" || true
   first=$(outer_frame "$dialog")
   centred "$dialog" && echo "ok: $mode: first opening centred, frame included ($first)" \
     || fail "$mode: first opening at $first is not centred"
@@ -86,7 +86,8 @@ check_desktop() { # what runs the display
   xdotool key --clearmodifiers Return
   wait_until dialog_is_gone && echo "ok: $mode: Enter presses the focused OK" || fail "$mode: Enter did not press OK"
   open_configure || fail "$mode: no Configure dialog the second time"
-  sleep 0.3
+  same_as_first() { [ "$(outer_frame "$dialog")" == "$first" ]; }
+  wait_until same_as_first || true
   second=$(outer_frame "$dialog")
   check_eq "$mode: the second opening lands where the first did" "$first" "$second"
 
@@ -95,7 +96,7 @@ check_desktop() { # what runs the display
   wait_until info_is_up || fail "$mode: no Information window"
   if [ -n "$info" ]; then
     wait_until framed_if_managed "$info" || true
-    sleep 0.3
+    wait_until centred "$info" || true
     centred "$info" && echo "ok: $mode: the Information window is centred" \
       || fail "$mode: the Information window at $(outer_frame "$info") is not centred"
     press_escape_in "$info"

@@ -89,7 +89,8 @@ before=$(cat "$hive")
 exec {lock_fd}>"$hive.lock"
 flock "$lock_fd"
 press_ok
-sleep 0.5
+waits_on_lock() { ls -l "/proc/$app_pid/fd" 2>/dev/null | grep -qF "$hive.lock"; }
+wait_until waits_on_lock && echo "ok: the save waits on the lock" || fail "the save never reached the lock"
 ends_on TERM
 flock -u "$lock_fd"
 exec {lock_fd}>&-
