@@ -31,19 +31,6 @@ icon_matches_picture() { # window
     }'
 }
 
-frame_extents_of() { # window -> "left right top bottom"
-  local extents
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',')
-  echo "${extents:-0 0 0 0}"
-}
-# The outer frame of a window on the screen: "left top width height".
-outer_frame() { # window
-  local x y w h left right top bottom
-  read -r x y w h <<<"$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-    /^  Width/ {w=$NF} /^  Height/ {h=$NF} END {print x, y, w, h}')"
-  read -r left right top bottom <<<"$(frame_extents_of "$1")"
-  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
-}
 # Whether the outer frame is centred on the 1280 x 800 screen, to a pixel.
 centred() { # window
   local x y w h dx dy

@@ -77,10 +77,11 @@ property() { # name
 window_name() { property _NET_WM_NAME; }
 icon_name() { property _NET_WM_ICON_NAME; }
 icon_name_is_not() { [ "$(icon_name)" != "$1" ]; }
-geometry() { # "left top width height" of the window on the screen
-  xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+geometry_of() { # window -> "left top width height" of its client area on the screen
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
     /^  Width/ {w=$NF} /^  Height/ {h=$NF} END {print x, y, w, h}'
 }
+geometry() { geometry_of "$window"; }
 
 finish() {
   if [ "$failures" -gt 0 ]; then echo "$failures check(s) failed"; exit 1; fi
@@ -177,5 +178,19 @@ stop_window_manager() {
     wait_until eval '! kill -0 "$wm_pid" 2>/dev/null' || true
   fi
   wm_pid=""
+}
+# The frame the window manager drew around a window: "left right top bottom",
+# all 0 while it has none.
+frame_extents_of() { # window -> "left right top bottom"
+  local extents
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',')
+  echo "${extents:-0 0 0 0}"
+}
+# The outer frame of a window on the screen: "left top width height".
+outer_frame() { # window
+  local x y w h left right top bottom
+  read -r x y w h <<<"$(geometry_of "$1")"
+  read -r left right top bottom <<<"$(frame_extents_of "$1")"
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }
 net_wm_state() { xprop -id "$window" _NET_WM_STATE 2>/dev/null; }

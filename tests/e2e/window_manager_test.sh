@@ -6,8 +6,7 @@ program=$1
 source "$(dirname "$0")/lib.sh"
 start_display
 
-frame_extents() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ','; }
-laid_out_in_frame() { [ -n "$(frame_extents)" ] && [ "$(client_width)" == 218 ]; }
+laid_out_in_frame() { [ "$(frame_extents_of "$window")" != "0 0 0 0" ] && [ "$(client_width)" == 218 ]; }
 is_above() { [[ "$(net_wm_state)" == *_NET_WM_STATE_ABOVE* ]]; }
 is_not_above() { ! is_above; }
 name_is_countdown() { [[ "$(window_name)" =~ ^-?[0-9]+\ Days\ -?[0-9]+:-?[0-9]+:-?[0-9]+$ ]]; }
@@ -22,7 +21,7 @@ under() { # window manager
   start_window_manager "$1"
   start_app
   wait_until laid_out_in_frame && echo "ok: framed, laid out for size 12" \
-    || fail "client width $(client_width), frame '$(frame_extents)'"
+    || fail "client width $(client_width), frame '$(frame_extents_of "$window")'"
   local before width button_x first
   before=$(geometry)
   read -r _ _ width _ <<<"$before"

@@ -10,11 +10,9 @@ start_display
 
 # "left top right bottom" of the window's outer frame as the desktop sees it.
 frame() {
-  local x y w h left=0 right=0 top=0 bottom=0 extents
-  read -r x y w h <<<"$(geometry)"
-  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',')
-  [ -n "$extents" ] && read -r left right top bottom <<<"$extents"
-  echo $((x - left)) $((y - top)) $((x + w + right)) $((y + h + bottom))
+  local x y w h
+  read -r x y w h <<<"$(outer_frame "$window")"
+  echo $((x)) $((y)) $((x + w)) $((y + h))
 }
 client_size() { geometry | cut -d' ' -f3,4; }
 frame_at() { [[ "$(frame)" == "$1 $2 "* ]]; }
