@@ -122,12 +122,7 @@ HiveFileStamp statFile(const QString& path)
     return stampOf(info);
 }
 
-struct FileContent {
-    QByteArray bytes;
-    HiveFileStamp stamp;
-};
-
-std::optional<FileContent> readFile(const QString& path)
+std::optional<HiveFileContent> readFile(const QString& path)
 {
     FileDescriptor file(::open(nativeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) {
@@ -143,7 +138,7 @@ std::optional<FileContent> readFile(const QString& path)
     if (!S_ISREG(info.st_mode))
         throw FileFailure{path, QStringLiteral("not a regular file")};
 
-    FileContent content{QByteArray(), stampOf(info)};
+    HiveFileContent content{QByteArray(), stampOf(info)};
     char buffer[65536];
     for (;;) {
         const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
@@ -386,7 +381,7 @@ void RegistryHive::report(const QString& message)
 
 void RegistryHive::refresh()
 {
-    std::optional<FileContent> content;
+    std::optional<HiveFileContent> content;
     try {
         const HiveFileStamp stamp = statFile(m_filePath);
         if (m_stamp && *m_stamp == stamp)
@@ -401,18 +396,8 @@ void RegistryHive::refresh()
         report(readError(failure, m_filePath).message());
         return;
     }
-    if (!content) {
-        m_file = RegFile();
-        m_damagedInPlace = false;
-        m_stamp = HiveFileStamp{};
-        m_lastReported.clear();
-        return;
-    }
-    auto parsed = parseRegFile(content->bytes);
-    if (auto* file = std::get_if<RegFile>(&parsed)) {
-        m_file = std::move(*file);
-        m_damagedInPlace = false;
-        m_stamp = content->stamp;
+    const std::optional<RegFileError> damage = adopt(content);
+    if (!damage) {
         m_lastReported.clear();
         return;
     }
@@ -423,10 +408,9 @@ void RegistryHive::refresh()
         HiveLock lock(lockPath(m_filePath));
         syncLocked();
     } catch (const FileFailure& failure) {
-        m_file = RegFile();
         m_stamp = content->stamp;
         m_damagedInPlace = true;
-        report(damagedAndStuckError(m_filePath, std::get<RegFileError>(parsed), failure).message());
+        report(damagedAndStuckError(m_filePath, *damage, failure).message());
     } catch (const AppError& error) {
         report(error.message());
     }
@@ -437,24 +421,10 @@ void RegistryHive::syncLocked()
     const HiveFileStamp stamp = statFile(m_filePath);
     if (m_stamp && *m_stamp == stamp)
         return;
-    std::optional<FileContent> content = readFile(m_filePath);
-    if (!content) {
-        m_file = RegFile();
-        m_damagedInPlace = false;
-        m_stamp = HiveFileStamp{};
+    const std::optional<HiveFileContent> content = readFile(m_filePath);
+    const std::optional<RegFileError> damage = adopt(content);
+    if (!damage)
         return;
-    }
-    auto parsed = parseRegFile(content->bytes);
-    if (auto* file = std::get_if<RegFile>(&parsed)) {
-        m_file = std::move(*file);
-        m_damagedInPlace = false;
-        m_stamp = content->stamp;
-        return;
-    }
-
-    const RegFileError& error = std::get<RegFileError>(parsed);
-    m_file = RegFile();
-    m_damagedInPlace = false;
     QString movedTo;
     try {
         movedTo = moveAside(m_filePath);
@@ -462,10 +432,28 @@ void RegistryHive::syncLocked()
         // Remembering the damaged file's stamp reports it once, not on every read.
         m_stamp = content->stamp;
         m_damagedInPlace = true;
-        throw damagedAndStuckError(m_filePath, error, failure);
+        throw damagedAndStuckError(m_filePath, *damage, failure);
     }
     m_stamp = HiveFileStamp{};
-    throw damagedError(m_filePath, error, movedTo);
+    throw damagedError(m_filePath, *damage, movedTo);
+}
+
+std::optional<RegFileError> RegistryHive::adopt(const std::optional<HiveFileContent>& content)
+{
+    m_damagedInPlace = false;
+    if (!content) {
+        m_file = RegFile();
+        m_stamp = HiveFileStamp{};
+        return std::nullopt;
+    }
+    auto parsed = parseRegFile(content->bytes);
+    if (auto* file = std::get_if<RegFile>(&parsed)) {
+        m_file = std::move(*file);
+        m_stamp = content->stamp;
+        return std::nullopt;
+    }
+    m_file = RegFile();
+    return std::get<RegFileError>(std::move(parsed));
 }
 
 void RegistryHive::change(const std::function<bool(HiveData&)>& edit)

@@ -3,6 +3,7 @@
 #include "core/registry.h"
 #include "hive/reg_file_format.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -19,6 +20,12 @@ struct HiveFileStamp {
     qint64 modifiedNs = 0;
     qint64 changedNs = 0;
     bool operator==(const HiveFileStamp&) const = default;
+};
+
+// What one read of the file gave.
+struct HiveFileContent {
+    QByteArray bytes;
+    HiveFileStamp stamp;
 };
 
 // Told once of each problem with the file that reading meets: a file that
@@ -47,6 +54,10 @@ private:
     // Expects the lock to be held: brings m_file up to date with the disk.
     // A damaged file is moved aside and thrown as an AppError.
     void syncLocked();
+    // Takes what was read as the copy in memory: no file as an empty hive, a
+    // sound one as it stands. A damaged one leaves the copy empty and its
+    // fault is handed back for the caller to settle.
+    std::optional<RegFileError> adopt(const std::optional<HiveFileContent>& content);
     // Runs edit on the file's current content under the lock and saves the
     // result when edit reports a change.
     void change(const std::function<bool(HiveData&)>& edit);
