@@ -42,6 +42,13 @@ public:
     virtual std::optional<RegistryValue> readValue(const QString& keyPath, const QString& name) = 0;
     // Writes a plain string (UTF-16LE with its terminating NUL) into an existing key.
     virtual void writeString(const QString& keyPath, const QString& name, const QString& text) = 0;
+
+    // Brackets the changes of one load or save sequence. Storage may hold
+    // them back and make them together at the end, so that the sequence is
+    // stored whole or not at all; reads in between see them. Pairs nest: the
+    // outermost end makes the changes, and throws as a change would.
+    virtual void beginChanges() {}
+    virtual void endChanges() {}
 };
 
 class RegistryWriteError : public AppError {

@@ -17,16 +17,40 @@ QString withHexPrefixAsDollar(const QString& text)
 SettingsStore::SettingsStore(Registry& registry, const QString& keyPath)
     : m_registry(registry), m_keyPath(keyPath)
 {
+    m_registry.beginChanges();
     // A key that cannot be created is not reported here: loads then find
     // nothing and give their defaults, and a save reports its own failure.
     try {
         m_registry.createKey(m_keyPath);
     } catch (const RegistryWriteError&) {
+    } catch (...) {
+        m_registry.endChanges();
+        throw;
     }
 }
 
-// Every registry call stands alone, so closing has nothing to release.
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore()
+{
+    if (!m_open)
+        return;
+    try {
+        m_registry.endChanges();
+    } catch (...) {
+    }
+}
+
+void SettingsStore::Close()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    try {
+        m_registry.endChanges();
+    } catch (const RegistryWriteError&) {
+        if (!m_firstSaveFailure.isEmpty())
+            throw AppError(m_firstSaveFailure);
+    }
+}
 
 QString SettingsStore::sectionPath(const QString& section) const
 {
@@ -65,17 +89,23 @@ std::int32_t SettingsStore::LoadNumber(const QString& section, const QString& na
 void SettingsStore::SaveText(const QString& section, const QString& name, const QString& value)
 {
     const QString path = sectionPath(section);
+    const QString setFailure = QStringLiteral("Failed to set data for '") + name + u'\'';
     if (!m_registry.keyExists(path)) {
+        const QString createFailure = QStringLiteral("Failed to create key ") + section;
+        if (m_firstSaveFailure.isEmpty())
+            m_firstSaveFailure = createFailure;
         try {
             m_registry.createKey(path);
         } catch (const RegistryWriteError&) {
-            throw AppError(QStringLiteral("Failed to create key ") + section);
+            throw AppError(createFailure);
         }
     }
+    if (m_firstSaveFailure.isEmpty())
+        m_firstSaveFailure = setFailure;
     try {
         m_registry.writeString(path, name, value);
     } catch (const RegistryWriteError&) {
-        throw AppError(QStringLiteral("Failed to set data for '") + name + u'\'');
+        throw AppError(setFailure);
     }
 }
 

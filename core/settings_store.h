@@ -10,11 +10,15 @@ namespace tempovane {
 
 // Text and number values in sections (subkeys) of one registry key. A store
 // lives for one load or save sequence: constructing it opens the key,
-// creating it and its parents; destroying it closes it. Failures are thrown
-// as AppError with the message the user reads.
+// creating it and its parents; Close closes it. Its changes are stored
+// together at Close. Failures are thrown as AppError with the message the
+// user reads.
 class SettingsStore {
 public:
     SettingsStore(Registry& registry, const QString& keyPath);
+    // A store not closed (a step of the sequence failed) still stores the
+    // values saved before that step; a failure then goes unreported, as the
+    // step's own failure already is.
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -27,6 +31,9 @@ public:
     std::int32_t LoadNumber(const QString& section, const QString& name, std::int32_t defaultValue);
     void SaveText(const QString& section, const QString& name, const QString& value);
     void SaveNumber(const QString& section, const QString& name, std::int32_t number);
+    // Stores the sequence's values. Storage that refuses them fails with the
+    // message of the sequence's first save, the step that could not be made.
+    void Close();
 
 private:
     QString sectionPath(const QString& section) const;
@@ -34,6 +41,8 @@ private:
 
     Registry& m_registry;
     QString m_keyPath;
+    bool m_open = true;
+    QString m_firstSaveFailure;  // what a refused first save reads
 };
 
 } // namespace tempovane

@@ -84,15 +84,20 @@ std::optional<DecodedRegFile> decodeRegFile(const QByteArray& bytes, RegFileText
     } else if (bytes.startsWith(Utf8Bom)) {
         file.form.encoding = RegFileEncoding::Utf8WithBom;
         text = strictUtf8(bytes, Utf8Bom.size(), error);
-    } else if (bytes.startsWith(CodePageRegFileHeader)) {
-        text = windows1252(bytes);
+    } else if (QByteArrayView(bytes).trimmed().startsWith(CodePageRegFileHeader)) {
+        // Exported by regedit in the code page, or typed in an editor that
+        // writes UTF-8: a code page text is almost never valid UTF-8.
+        RegFileTextError ignored;
+        text = strictUtf8(bytes, 0, ignored);
+        if (!text)
+            text = windows1252(bytes);
     } else {
         text = strictUtf8(bytes, 0, error);
     }
     if (!text)
         return std::nullopt;
     file.text = std::move(*text);
-    file.codePage = file.text.startsWith(QLatin1StringView(CodePageRegFileHeader));
+    file.codePage = QStringView(file.text).trimmed().startsWith(QLatin1StringView(CodePageRegFileHeader));
     // The old header's text may not fit the code page once edited: it is
     // written back in the current form, in UTF-8.
     if (file.codePage)

@@ -19,8 +19,9 @@ struct RegFileForm {
 struct DecodedRegFile {
     QString text;
     RegFileForm form;
-    // Written under the "REGEDIT4" header: the text is in the Windows-1252
-    // code page, and so are the bytes of string values written as hex.
+    // Written under the "REGEDIT4" header: the text is in UTF-8 or the
+    // Windows-1252 code page, and the bytes of string values written as hex
+    // are in the code page.
     bool codePage = false;
 };
 

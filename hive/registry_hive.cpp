@@ -1,293 +1,19 @@
 #include "hive/registry_hive.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
+#include "hive/reg_file_reader.h"
+#include "hive/reg_file_writer.h"
+
 #include <QFileInfo>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <system_error>
-#include <unistd.h>
+#include <QStringList>
+#include <utility>
 
 namespace tempovane {
 
 namespace {
 
-// A system call that failed on a path. Never leaves this file: the hive turns
-// it into the AppError or RegistryWriteError the caller expects.
-struct FileFailure {
-    QString path;
-    QString reason;
-};
-
-FileFailure failure(const QString& path, int error)
-{
-    return FileFailure{path, QString::fromStdString(std::generic_category().message(error))};
-}
-
-QByteArray nativeName(const QString& path)
-{
-    return QFile::encodeName(path);
-}
-
-QString folderOf(const QString& filePath)
-{
-    return QFileInfo(filePath).absolutePath();
-}
-
 QString lockPath(const QString& filePath)
 {
     return filePath + QStringLiteral(".lock");
-}
-
-// mkostemp's random part.
-constexpr qsizetype TempSuffixLength = 6;
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int get() const { return m_fd; }
-    // Closing reports write-back errors that some file systems only give here.
-    int close()
-    {
-        const int result = ::close(m_fd);
-        m_fd = -1;
-        return result;
-    }
-
-private:
-    int m_fd;
-};
-
-// The hive file itself is replaced on every write, so the lock lives on a
-// file of its own next to it. Released when the descriptor closes.
-class HiveLock {
-public:
-    explicit HiveLock(const QString& path)
-        : m_file(::open(nativeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600))
-    {
-        if (m_file.get() < 0)
-            throw failure(path, errno);
-        while (::flock(m_file.get(), LOCK_EX) != 0) {
-            if (errno != EINTR)
-                throw failure(path, errno);
-        }
-    }
-
-private:
-    FileDescriptor m_file;
-};
-
-qint64 nanoseconds(time_t seconds, long fraction)
-{
-    return qint64(seconds) * 1000000000 + fraction;
-}
-
-HiveFileStamp stampOf(const struct stat& info)
-{
-    return HiveFileStamp{true,
-                     quint64(info.st_dev),
-                     quint64(info.st_ino),
-                     qint64(info.st_size),
-                     nanoseconds(info.st_mtim.tv_sec, info.st_mtim.tv_nsec),
-                     nanoseconds(info.st_ctim.tv_sec, info.st_ctim.tv_nsec)};
-}
-
-bool meansAbsent(int error)
-{
-    return error == ENOENT || error == ENOTDIR;
-}
-
-HiveFileStamp statFile(const QString& path)
-{
-    struct stat info {};
-    if (::stat(nativeName(path).constData(), &info) != 0) {
-        if (meansAbsent(errno))
-            return HiveFileStamp{};
-        throw failure(path, errno);
-    }
-    return stampOf(info);
-}
-
-std::optional<HiveFileContent> readFile(const QString& path)
-{
-    FileDescriptor file(::open(nativeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.get() < 0) {
-        if (meansAbsent(errno))
-            return std::nullopt;
-        throw failure(path, errno);
-    }
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0)
-        throw failure(path, errno);
-    if (S_ISDIR(info.st_mode))
-        throw failure(path, EISDIR);
-    if (!S_ISREG(info.st_mode))
-        throw FileFailure{path, QStringLiteral("not a regular file")};
-
-    HiveFileContent content{QByteArray(), stampOf(info)};
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            throw failure(path, errno);
-        if (count == 0)
-            return content;
-        content.bytes.append(buffer, count);
-    }
-}
-
-// Creates the missing folders of the path, private to the user as the XDG
-// base directory rules ask.
-void makeFolder(const QString& folder)
-{
-    const QByteArray path = nativeName(QDir::cleanPath(folder));
-    for (qsizetype end = 1; end <= path.size(); ++end) {
-        if (end < path.size() && path[end] != '/')
-            continue;
-        const QByteArray part = path.left(end);
-        if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST)
-            throw failure(QFile::decodeName(part), errno);
-    }
-    struct stat info {};
-    if (::stat(path.constData(), &info) != 0)
-        throw failure(folder, errno);
-    if (!S_ISDIR(info.st_mode))
-        throw failure(folder, ENOTDIR);
-}
-
-// Makes a rename or a new file in the folder survive a crash.
-void syncFolder(const QString& folder)
-{
-    FileDescriptor directory(::open(nativeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.get() < 0)
-        throw failure(folder, errno);
-    if (::fsync(directory.get()) != 0 && errno != EINVAL)
-        throw failure(folder, errno);
-}
-
-void writeAll(int fd, const QByteArray& bytes, const QString& path)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t count = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            throw failure(path, errno);
-        done += count;
-    }
-}
-
-bool isOwnTemporaryName(const QByteArray& name, const QByteArray& fileName)
-{
-    if (!name.startsWith(fileName + ".tmp"))
-        return false;
-    const qsizetype rest = name.size() - fileName.size() - 4;
-    return rest == 0 || (rest == TempSuffixLength + 1 && name[fileName.size() + 4] == '-');
-}
-
-// Temporary files that a copy of the program left when it was killed while
-// writing. The caller holds the lock, so no copy is writing one now. Only
-// plain files of this user go: a link or a folder of that name is someone
-// else's.
-void removeLeftovers(const QString& path)
-{
-    const QByteArray folder = nativeName(folderOf(path));
-    const QByteArray fileName = nativeName(QFileInfo(path).fileName());
-    DIR* directory = ::opendir(folder.constData());
-    if (!directory)
-        return;
-    while (const dirent* entry = ::readdir(directory)) {
-        const QByteArray name(entry->d_name);
-        struct stat info {};
-        if (!isOwnTemporaryName(name, fileName)
-            || ::fstatat(::dirfd(directory), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (S_ISREG(info.st_mode) && info.st_uid == ::getuid())
-            ::unlinkat(::dirfd(directory), entry->d_name, 0);
-    }
-    ::closedir(directory);
-}
-
-// The new content goes to a temporary file that replaces the old one in a
-// single rename, so a crash or a full disk leaves either the old file or the
-// new one, never a mixture. The temporary file gets a name of its own,
-// created afresh, so nothing already in the folder is written through.
-void replaceFile(const QString& path, const QByteArray& bytes)
-{
-    removeLeftovers(path);
-    QByteArray tempName = nativeName(path) + ".tmp-" + QByteArray(TempSuffixLength, 'X');
-    FileDescriptor file(::mkostemp(tempName.data(), O_CLOEXEC));
-    const QString temp = QFile::decodeName(tempName);
-    if (file.get() < 0)
-        throw failure(temp, errno);
-    try {
-        if (::fchmod(file.get(), 0600) != 0)
-            throw failure(temp, errno);
-        writeAll(file.get(), bytes, temp);
-        if (::fsync(file.get()) != 0)
-            throw failure(temp, errno);
-        if (file.close() != 0)
-            throw failure(temp, errno);
-        if (::rename(tempName.constData(), nativeName(path).constData()) != 0)
-            throw failure(path, errno);
-    } catch (const FileFailure&) {
-        ::unlink(tempName.constData());
-        throw;
-    }
-    syncFolder(folderOf(path));
-}
-
-// Moves without ever replacing an existing file, so an earlier damaged copy
-// is never lost.
-bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to, int& error)
-{
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS) {
-        error = errno;
-        return false;
-    }
-    // File systems without RENAME_NOREPLACE: a hard link also refuses to replace.
-    if (::link(from.constData(), to.constData()) != 0) {
-        error = errno;
-        return false;
-    }
-    ::unlink(from.constData());
-    return true;
-}
-
-QString moveAside(const QString& path)
-{
-    const QString base = path + QStringLiteral(".damaged-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    for (int attempt = 1; attempt <= 1000; ++attempt) {
-        const QString target = attempt == 1 ? base : base + u'-' + QString::number(attempt);
-        int error = 0;
-        if (moveWithoutReplacing(nativeName(path), nativeName(target), error)) {
-            syncFolder(folderOf(path));
-            return target;
-        }
-        if (error != EEXIST)
-            throw failure(target, error);
-    }
-    throw failure(base, EEXIST);
 }
 
 QString detailOf(const FileFailure& failure, const QString& filePath)
@@ -321,10 +47,27 @@ AppError damagedAndStuckError(const QString& filePath, const RegFileError& error
                         .arg(filePath, QString::number(error.line), error.reason, detailOf(failure, filePath)));
 }
 
+QString danglingLinkMessage(const QString& filePath, const QString& target)
+{
+    return QStringLiteral("The settings file \"%1\" is a link to \"%2\", which does not exist. "
+                          "The settings start from their defaults")
+        .arg(filePath, target);
+}
+
+QString unreadableLinesMessage(const QString& filePath, const QList<RegFileError>& lines)
+{
+    QStringList parts;
+    for (const RegFileError& line : lines)
+        parts << QStringLiteral("line %1 (%2)").arg(QString::number(line.line), line.reason);
+    return QStringLiteral("The settings file \"%1\" has lines that cannot be read. They are kept as they "
+                          "stand and not used: %2")
+        .arg(filePath, parts.join(QStringLiteral("; ")));
+}
+
 } // namespace
 
-RegistryHive::RegistryHive(QString filePath, HiveProblemReport report)
-    : m_filePath(std::move(filePath)), m_report(std::move(report))
+RegistryHive::RegistryHive(QString filePath, HiveProblemReport report, std::chrono::milliseconds lockWait)
+    : m_filePath(std::move(filePath)), m_report(std::move(report)), m_lockWait(lockWait)
 {
 }
 
@@ -340,9 +83,7 @@ void RegistryHive::createKey(const QString& keyPath)
 {
     if (!isValidKeyPath(keyPath))
         throw RegistryWriteError(QStringLiteral("The key \"%1\" cannot be created: the name is not valid").arg(keyPath));
-    if (keyExists(keyPath))
-        return;
-    change([&](HiveData& data) { return data.addKey(keyPath); });
+    change(Change{keyPath, std::nullopt, {}});
 }
 
 std::optional<RegistryValue> RegistryHive::readValue(const QString& keyPath, const QString& name)
@@ -359,15 +100,98 @@ void RegistryHive::writeString(const QString& keyPath, const QString& name, cons
 {
     if (!isValidKeyPath(keyPath) || !isValidValueName(name))
         throw RegistryWriteError(QStringLiteral("The value \"%1\" cannot be written: the name is not valid").arg(name));
-    const RegistryValue value{RegString, registryStringData(text)};
-    change([&](HiveData& data) {
-        if (!data.hasKey(keyPath))
-            throw RegistryWriteError(QStringLiteral("The value \"%1\" cannot be written: the key \"%2\" does not exist")
-                                         .arg(name, keyPath));
-        if (const RegistryValue* old = data.findValue(keyPath, name); old && *old == value)
-            return false;
-        return data.setValue(keyPath, name, value);
-    });
+    change(Change{keyPath, name, text});
+}
+
+void RegistryHive::beginChanges()
+{
+    ++m_changeDepth;
+}
+
+void RegistryHive::endChanges()
+{
+    if (m_changeDepth > 0 && --m_changeDepth == 0)
+        commit();
+}
+
+void RegistryHive::change(Change change)
+{
+    try {
+        refresh(DamageIs::Thrown);
+    } catch (const FileFailure& failure) {
+        throw writeError(failure, m_filePath);
+    }
+    if (change.name && !m_file.data.hasKey(change.keyPath))
+        throw RegistryWriteError(QStringLiteral("The value \"%1\" cannot be written: the key \"%2\" does not exist")
+                                     .arg(*change.name, change.keyPath));
+    m_changes.push_back(std::move(change));
+    // Applied to the copy at once, so that reads see it before it is stored.
+    m_changed = apply(m_changes.back()) || m_changed;
+    if (m_changeDepth == 0)
+        commit();
+}
+
+bool RegistryHive::apply(const Change& change)
+{
+    // A key that another program removed in the meantime comes back.
+    const bool added = m_file.data.addKey(change.keyPath);
+    if (!change.name)
+        return added;
+    const RegistryValue value{RegString, registryStringData(change.text)};
+    if (const RegistryValue* old = m_file.data.findValue(change.keyPath, *change.name); old && *old == value)
+        return added;
+    return m_file.data.setValue(change.keyPath, *change.name, value) || added;
+}
+
+bool RegistryHive::replayChanges()
+{
+    bool changed = false;
+    for (const Change& change : m_changes)
+        changed = apply(change) || changed;
+    return changed;
+}
+
+void RegistryHive::commit()
+{
+    if (m_changes.empty())
+        return;
+    try {
+        writeChanges();
+    } catch (const FileFailure& failure) {
+        forgetChanges();
+        throw writeError(failure, m_filePath);
+    } catch (...) {
+        forgetChanges();
+        throw;
+    }
+    m_changes.clear();
+    m_changed = false;
+}
+
+void RegistryHive::writeChanges()
+{
+    makeFolder(QFileInfo(m_filePath).absolutePath());
+    FileLock lock(lockPath(m_filePath), m_filePath, m_lockWait);
+    if (const std::optional<QString> damage = syncLocked())
+        throwDamage(*damage);
+    if (!m_changed)
+        return;
+    const QByteArray bytes = serialiseRegFile(m_file);
+    replaceFile(m_filePath, bytes, m_writeCounts);
+    m_source = Source{true, bytes};
+    // Not the stamp of what was written: a program that replaced the file
+    // right after could leave one that looks the same. The next read looks.
+    m_stamp.reset();
+}
+
+void RegistryHive::forgetChanges()
+{
+    // The copy in memory may hold changes that the disk does not: the next
+    // read takes the disk's content again.
+    m_changes.clear();
+    m_changed = false;
+    m_source.reset();
+    m_stamp.reset();
 }
 
 void RegistryHive::report(const QString& message)
@@ -379,11 +203,25 @@ void RegistryHive::report(const QString& message)
         m_report(message);
 }
 
-void RegistryHive::refresh()
+void RegistryHive::reportUnreadableLines()
 {
-    std::optional<HiveFileContent> content;
+    QList<RegFileError> fresh;
+    for (const RegFileError& line : m_file.unreadable) {
+        const QString identity = line.reason + u'\n' + line.text;
+        if (!m_reportedLines.contains(identity)) {
+            m_reportedLines.insert(identity);
+            fresh.append(line);
+        }
+    }
+    if (!fresh.isEmpty() && m_report)
+        m_report(unreadableLinesMessage(m_filePath, fresh));
+}
+
+void RegistryHive::refresh(DamageIs damageIs)
+{
+    std::optional<FileContent> content;
     try {
-        const HiveFileStamp stamp = statFile(m_filePath);
+        const FileStamp stamp = statFile(m_filePath);
         if (m_stamp && *m_stamp == stamp)
             return;
         content = readFile(m_filePath);
@@ -392,88 +230,99 @@ void RegistryHive::refresh()
         // file can be read; writes refuse to replace it meanwhile.
         m_file = RegFile();
         m_damagedInPlace = false;
+        m_source.reset();
         m_stamp.reset();
+        m_changed = replayChanges();
         report(readError(failure, m_filePath).message());
         return;
     }
     const std::optional<RegFileError> damage = adopt(content);
     if (!damage) {
-        m_lastReported.clear();
+        m_stamp = content ? content->stamp : FileStamp{};
+        if (const QString target = content ? m_filePath : danglingTarget(); target != m_filePath)
+            report(danglingLinkMessage(m_filePath, target));
+        else
+            m_lastReported.clear();
         return;
     }
 
     // Settled under the lock, so that of two running copies only one moves
     // the file aside, and never after the other has replaced it.
+    std::optional<QString> problem;
     try {
-        HiveLock lock(lockPath(m_filePath));
-        syncLocked();
+        FileLock lock(lockPath(m_filePath), m_filePath, m_lockWait);
+        problem = syncLocked();
     } catch (const FileFailure& failure) {
         m_stamp = content->stamp;
         m_damagedInPlace = true;
-        report(damagedAndStuckError(m_filePath, *damage, failure).message());
-    } catch (const AppError& error) {
-        report(error.message());
+        problem = damagedAndStuckError(m_filePath, *damage, failure).message();
+    }
+    if (!problem)
+        return;
+    if (damageIs == DamageIs::Thrown)
+        throwDamage(*problem);
+    report(*problem);
+}
+
+QString RegistryHive::danglingTarget() const
+{
+    try {
+        return linkTarget(m_filePath);
+    } catch (const FileFailure&) {
+        return m_filePath;
     }
 }
 
-void RegistryHive::syncLocked()
+void RegistryHive::throwDamage(const QString& message) const
 {
-    const HiveFileStamp stamp = statFile(m_filePath);
-    if (m_stamp && *m_stamp == stamp)
-        return;
-    const std::optional<HiveFileContent> content = readFile(m_filePath);
+    if (m_damagedInPlace)
+        throw FileFailure{m_filePath, QStringLiteral("the file is damaged and could not be moved aside")};
+    throw AppError(message);
+}
+
+std::optional<QString> RegistryHive::syncLocked()
+{
+    const std::optional<FileContent> content = readFile(m_filePath);
     const std::optional<RegFileError> damage = adopt(content);
-    if (!damage)
-        return;
-    QString movedTo;
+    if (!damage) {
+        m_stamp = content ? content->stamp : FileStamp{};
+        return std::nullopt;
+    }
     try {
-        movedTo = moveAside(m_filePath);
+        const QString movedTo = moveAside(m_filePath);
+        m_source = Source{};
+        m_stamp = FileStamp{};
+        return damagedError(m_filePath, *damage, movedTo).message();
     } catch (const FileFailure& failure) {
         // Remembering the damaged file's stamp reports it once, not on every read.
         m_stamp = content->stamp;
         m_damagedInPlace = true;
-        throw damagedAndStuckError(m_filePath, *damage, failure);
+        return damagedAndStuckError(m_filePath, *damage, failure).message();
     }
-    m_stamp = HiveFileStamp{};
-    throw damagedError(m_filePath, *damage, movedTo);
 }
 
-std::optional<RegFileError> RegistryHive::adopt(const std::optional<HiveFileContent>& content)
+std::optional<RegFileError> RegistryHive::adopt(const std::optional<FileContent>& content)
 {
+    const Source source{content.has_value(), content ? content->bytes : QByteArray()};
+    if (m_source && *m_source == source)
+        return std::nullopt;
     m_damagedInPlace = false;
-    if (!content) {
-        m_file = RegFile();
-        m_stamp = HiveFileStamp{};
-        return std::nullopt;
-    }
-    auto parsed = parseRegFile(content->bytes);
-    if (auto* file = std::get_if<RegFile>(&parsed)) {
-        m_file = std::move(*file);
-        m_stamp = content->stamp;
-        return std::nullopt;
-    }
+    m_source.reset();
     m_file = RegFile();
-    return std::get<RegFileError>(std::move(parsed));
-}
-
-void RegistryHive::change(const std::function<bool(HiveData&)>& edit)
-{
-    try {
-        makeFolder(folderOf(m_filePath));
-        HiveLock lock(lockPath(m_filePath));
-        syncLocked();
-        if (m_damagedInPlace)
-            throw FileFailure{m_filePath, QStringLiteral("the file is damaged and could not be moved aside")};
-        if (!edit(m_file.data))
-            return;
-        // The copy in memory differs from the disk until the new file is in
-        // place: should that fail, the next read looks at the disk again.
-        m_stamp.reset();
-        replaceFile(m_filePath, serialiseRegFile(m_file));
-        m_stamp = statFile(m_filePath);
-    } catch (const FileFailure& failure) {
-        throw writeError(failure, m_filePath);
+    std::optional<RegFileError> damage;
+    if (content) {
+        auto parsed = parseRegFile(content->bytes);
+        if (auto* file = std::get_if<RegFile>(&parsed))
+            m_file = std::move(*file);
+        else
+            damage = std::get<RegFileError>(std::move(parsed));
     }
+    if (!damage) {
+        m_source = source;
+        reportUnreadableLines();
+    }
+    m_changed = replayChanges();
+    return damage;
 }
 
 } // namespace tempovane

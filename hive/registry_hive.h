@@ -1,76 +1,106 @@
 #pragma once
 
 #include "core/registry.h"
-#include "hive/reg_file_format.h"
+#include "hive/atomic_file.h"
+#include "hive/reg_file.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace tempovane {
 
-// Identifies one version of a file cheaply: any field changing means someone
-// has written the file since.
-struct HiveFileStamp {
-    bool exists = false;
-    quint64 device = 0;
-    quint64 inode = 0;
-    qint64 size = 0;
-    qint64 modifiedNs = 0;
-    qint64 changedNs = 0;
-    bool operator==(const HiveFileStamp&) const = default;
-};
-
-// What one read of the file gave.
-struct HiveFileContent {
-    QByteArray bytes;
-    HiveFileStamp stamp;
-};
-
 // Told once of each problem with the file that reading meets: a file that
-// cannot be read, or a damaged one moved aside.
+// cannot be read, a damaged one moved aside, lines that cannot be read.
 using HiveProblemReport = std::function<void(const QString& message)>;
 
 // The current user's part of the registry, kept in one text file in the
-// registry export format. Several running copies may share the file: every
-// change is made under an exclusive lock to what is on disk at that moment
-// and replaces the file atomically, and reads pick up the other copies'
-// changes. Reading never fails: what cannot be read is reported and reads
-// as an empty hive, and nothing on disk is replaced while it stays so.
+// registry export format. Several running copies, and editors, may share the
+// file: every change is made under an exclusive lock to what is on disk at
+// that moment, read afresh, and replaces the file atomically, once for a
+// whole sequence of changes. Reading never fails: what cannot be read is
+// reported and reads as an empty hive, and nothing on disk is replaced while
+// it stays so. A file that is a symbolic link stays one: writes go to the
+// file it names.
 class RegistryHive : public Registry {
 public:
-    explicit RegistryHive(QString filePath, HiveProblemReport report = {});
+    explicit RegistryHive(QString filePath, HiveProblemReport report = {},
+                          std::chrono::milliseconds lockWait = std::chrono::seconds(1));
 
     bool keyExists(const QString& keyPath) override;
     void createKey(const QString& keyPath) override;
     std::optional<RegistryValue> readValue(const QString& keyPath, const QString& name) override;
     void writeString(const QString& keyPath, const QString& name, const QString& text) override;
+    void beginChanges() override;
+    void endChanges() override;
 
     const QString& filePath() const { return m_filePath; }
+    const FileWriteCounts& writeCounts() const { return m_writeCounts; }
 
 private:
-    void refresh();
-    // Expects the lock to be held: brings m_file up to date with the disk.
-    // A damaged file is moved aside and thrown as an AppError.
-    void syncLocked();
-    // Takes what was read as the copy in memory: no file as an empty hive, a
-    // sound one as it stands. A damaged one leaves the copy empty and its
-    // fault is handed back for the caller to settle.
-    std::optional<RegFileError> adopt(const std::optional<HiveFileContent>& content);
-    // Runs edit on the file's current content under the lock and saves the
-    // result when edit reports a change.
-    void change(const std::function<bool(HiveData&)>& edit);
+    // A key to create (no name) or a plain string to write.
+    struct Change {
+        QString keyPath;
+        std::optional<QString> name;
+        QString text;
+    };
+    // What the copy in memory was read from.
+    struct Source {
+        bool exists = false;
+        QByteArray bytes;
+        bool operator==(const Source&) const = default;
+    };
+
+    void change(Change change);
+    // Applies a change to the copy in memory; true when it changed it.
+    bool apply(const Change& change);
+    void commit();
+    // Expects the changes to stand in the copy: stores them under the lock
+    // in one replacement of the file. Throws FileFailure.
+    void writeChanges();
+    void forgetChanges();
+    // Brings the copy in memory up to date with the disk without the lock,
+    // sparing the read while the file's stamp stays the same. Damage found is
+    // reported, or thrown for a write to fail with.
+    enum class DamageIs { Reported, Thrown };
+    void refresh(DamageIs damageIs = DamageIs::Reported);
+    // Expects the lock to be held: brings the copy up to date by the file's
+    // bytes. A damaged file is moved aside, or stays where it cannot be; the
+    // message that says so is handed back.
+    std::optional<QString> syncLocked();
+    // Where a link at the file's path points to nothing: that file; else the path.
+    QString danglingTarget() const;
+    // Throws FileFailure for damage that stays in place, else AppError.
+    [[noreturn]] void throwDamage(const QString& message) const;
+    // Takes what was read as the copy in memory, with the held-back changes
+    // on top: no file as an empty hive, a sound one as it stands, the same
+    // bytes as last time without reading them again. A damaged one leaves the
+    // copy empty and its fault is handed back for the caller to settle.
+    std::optional<RegFileError> adopt(const std::optional<FileContent>& content);
+    // Applies the held-back changes to the copy; true when one changed it.
+    bool replayChanges();
+    void reportUnreadableLines();
     void report(const QString& message);
 
     QString m_filePath;
     HiveProblemReport m_report;
+    std::chrono::milliseconds m_lockWait;
     QString m_lastReported;
+    QSet<QString> m_reportedLines;
     RegFile m_file;
-    std::optional<HiveFileStamp> m_stamp;  // of the file m_file came from; none when it must be read again
+    std::optional<Source> m_source;  // none before the first read and after a failed write
+    std::optional<FileStamp> m_stamp;  // of the file m_source came from, when known
     // The file on disk is damaged and could not be moved aside: m_file stands
     // in for it empty, and writes must not replace it.
     bool m_damagedInPlace = false;
+    int m_changeDepth = 0;
+    std::vector<Change> m_changes;  // held back until the outermost end
+    bool m_changed = false;          // m_changes make m_file differ from the disk
+    FileWriteCounts m_writeCounts;
 };
 
 } // namespace tempovane

@@ -111,7 +111,9 @@ bool FormPlacement::restore()
         m_window.move(reachable);
     }
 
-    switch (store.LoadNumber(m_section, QStringLiteral("ShowCmd"), 0)) {
+    const int showCmd = store.LoadNumber(m_section, QStringLiteral("ShowCmd"), 0);
+    store.Close();
+    switch (showCmd) {
     case 2:
     case 6:
     case 7:
@@ -151,6 +153,7 @@ void FormPlacement::write(bool destroying)
     store.SaveText(m_section, QStringLiteral("NormPos") + suffix, norm);
     store.SaveText(m_section, QStringLiteral("NormPos"), norm);
     store.SaveText(m_section, QStringLiteral("Visible"), destroying ? QStringLiteral("1") : QStringLiteral("0"));
+    store.Close();
 }
 
 } // namespace tempovane

@@ -150,6 +150,7 @@ void TForm2::btnCloseCFGClick()
         store.SaveText(section, QStringLiteral("font"), ui->fontcombobox1->text());
         store.SaveNumber(section, QStringLiteral("fontsize"), ui->spfontsize->value());
         store.SaveText(section, QStringLiteral("formcolor"), ColorToText(m_mainWindow.color()));
+        store.Close();
     }
     m_mainWindow.setCaption(ui->Edit1->text());
 }

@@ -20,6 +20,7 @@ void loadDisplaySettings(TForm1& window, TForm2& dialog, Registry& registry)
     dialog.fontList().setText(store.LoadText(section, QStringLiteral("font"), QString()));
     window.setColor(TextToColor(store.LoadText(section, QStringLiteral("formcolor"), QStringLiteral("clBtnFace"))));
     dialog.sizeField().setValue(store.LoadNumber(section, QStringLiteral("fontsize"), 12));
+    store.Close();
 }
 
 } // namespace tempovane

@@ -1,5 +1,6 @@
 #include "hive/hive_location.h"
 #include "hive/registry_hive.h"
+#include "support/hive_files.h"
 
 #include <gtest/gtest.h>
 
@@ -20,27 +21,6 @@ namespace {
 
 const QString Key = QStringLiteral("Software\\Brackenlume\\Tempovane");
 const QString Section = Key + QStringLiteral("\\data");
-
-RegistryValue text(const QString& s)
-{
-    return {RegString, registryStringData(s)};
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 struct stat statOf(const QString& path)
 {
@@ -79,10 +59,11 @@ std::optional<QString> appErrorOf(const std::function<void()>& operation)
     return std::nullopt;
 }
 
+// Text that is not text: no line of it can be trusted.
 const QByteArray DamagedFile = "Windows Registry Editor Version 5.00\n"
                                "\n"
                                "[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]\n"
-                               "\"title\"=not a value\n"
+                               "\"title\"=\"\xff\xfe\"\n"
                                "\"font\"=\"Arial\"\n";
 
 class RegistryHiveTest : public ::testing::Test {

@@ -1,12 +1,16 @@
 #include "core/app_error.h"
 #include "core/settings_store.h"
 #include "hive/registry_hive.h"
+#include "support/hive_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tempovane;
 
@@ -34,6 +38,7 @@ TEST_F(SettingsOnHiveTest, SavedValuesAreWhatTheNextRunLoads)
         SettingsStore store(hive, Key);
         store.SaveText("data", "title", "Millennium \"2000\" \\ party");
         store.SaveNumber("data", "fontsize", 16);
+        store.Close();
     }
     RegistryHive nextRun(file);
     SettingsStore store(nextRun, Key);
@@ -42,30 +47,113 @@ TEST_F(SettingsOnHiveTest, SavedValuesAreWhatTheNextRunLoads)
     EXPECT_TRUE(onDisk().contains("\"fontsize\"=\"16\""));
 }
 
-TEST_F(SettingsOnHiveTest, StorageThatCannotBeWrittenFailsTheSaveAndKeepsWhatWasWritten)
+TEST_F(SettingsOnHiveTest, ASequenceIsStoredInOneReplacementAtCloseAndReadsSeeItBefore)
 {
-    SettingsStore store(hive, Key);
-    store.SaveText("data", "date", "36526");
+    const QString names[] = {"Flags", "ShowCmd", "PixelsPerInch", "MinMaxPos(1280x800)", "MinMaxPos",
+                             "NormPos(1280x800)", "NormPos", "Visible"};
+    {
+        SettingsStore store(hive, Key);
+        for (const QString& name : names)
+            store.SaveText(QString(), name, name + "=1");
+        EXPECT_EQ(store.LoadText(QString(), "NormPos", QString()), QStringLiteral("NormPos=1"));
+        EXPECT_EQ(hive.writeCounts().replacements, 0);
+        EXPECT_FALSE(QFileInfo::exists(file));
+        store.Close();
+    }
+    EXPECT_EQ(hive.writeCounts().replacements, 1);
+    EXPECT_EQ(hive.writeCounts().fsyncs, 2);  // the file, then its folder
+    {
+        SettingsStore store(hive, Key);
+        for (const QString& name : names)
+            store.SaveText(QString(), name, name + "=2");
+        store.Close();
+    }
+    EXPECT_EQ(hive.writeCounts().replacements, 2);
+    RegistryHive nextRun(file);
+    SettingsStore store(nextRun, Key);
+    for (const QString& name : names)
+        EXPECT_EQ(store.LoadText(QString(), name, QString()), name + "=2");
+    store.Close();
+    EXPECT_EQ(nextRun.writeCounts().replacements, 0);  // a load that changes nothing writes nothing
+}
+
+TEST_F(SettingsOnHiveTest, ASequenceThatFailsPartWayStoresTheStepsBeforeIt)
+{
+    try {
+        SettingsStore store(hive, Key);
+        store.SaveText("data", "date", "36526");
+        store.SaveText("data", "bad\nname", "x");
+        FAIL() << "the save did not fail";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Failed to set data for 'bad\nname'"));
+    }
+    RegistryHive nextRun(file);
+    SettingsStore store(nextRun, Key);
+    EXPECT_EQ(store.LoadText("data", "date", QString()), QStringLiteral("36526"));
+}
+
+// A copy killed at any moment of its saves leaves the file as it was before
+// a sequence or after it, never with part of one.
+TEST_F(SettingsOnHiveTest, AKillLeavesTheFileBeforeOrAfterAWholeSequence)
+{
+    const QString names[] = {"Flags", "ShowCmd", "NormPos", "Visible", "MinMaxPos"};
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            RegistryHive writer(file);
+            for (int n = round * 1000;; ++n) {
+                SettingsStore store(writer, Key);
+                for (const QString& name : names)
+                    store.SaveNumber(QString(), name, n);
+                store.Close();
+            }
+        }
+        ::usleep(useconds_t(2000 + round * 1500));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+
+        RegistryHive reader(file);
+        SettingsStore store(reader, Key);
+        const int first = store.LoadNumber(QString(), names[0], -1);
+        for (const QString& name : names)
+            EXPECT_EQ(store.LoadNumber(QString(), name, -1), first) << "round " << round << ", " << name.toStdString();
+    }
+}
+
+TEST_F(SettingsOnHiveTest, StorageThatCannotBeWrittenFailsTheSequenceWithItsFirstStepAndKeepsTheFile)
+{
+    {
+        SettingsStore store(hive, Key);
+        store.SaveText("data", "date", "36526");
+        store.Close();
+    }
     const QByteArray before = onDisk();
 
     // Every write takes the lock file beside the hive; a folder in its place
     // refuses the write, for root too.
     ASSERT_TRUE(QFile::remove(file + QStringLiteral(".lock")));
     ASSERT_TRUE(QDir().mkpath(file + QStringLiteral(".lock")));
-    try {
-        store.SaveText("data", "title", "Party");
-        FAIL() << "the save did not fail";
-    } catch (const AppError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Failed to set data for 'title'"));
-    }
-    try {
-        store.SaveText("other", "title", "Party");
-        FAIL() << "the save did not fail";
-    } catch (const AppError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Failed to create key other"));
+    const struct {
+        QString section;
+        QString message;
+    } cases[] = {{"data", "Failed to set data for 'title'"}, {"other", "Failed to create key other"}};
+    for (const auto& c : cases) {
+        SettingsStore store(hive, Key);
+        store.SaveText(c.section, "title", "Party");
+        store.SaveText("data", "font", "Arial");
+        EXPECT_EQ(store.LoadText(c.section, "title", QString()), QStringLiteral("Party"));
+        try {
+            store.Close();
+            FAIL() << "the save did not fail";
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.message(), c.message);
+        }
     }
     EXPECT_EQ(onDisk(), before);
+    SettingsStore store(hive, Key);
     EXPECT_EQ(store.LoadText("data", "date", ""), QStringLiteral("36526"));
+    EXPECT_EQ(store.LoadText("data", "title", "none"), QStringLiteral("none"));
 }
 
 TEST_F(SettingsOnHiveTest, AnUnreadableFileGivesDefaultsAndOneMessageAndSavesFailAsUsual)
@@ -79,8 +167,9 @@ TEST_F(SettingsOnHiveTest, AnUnreadableFileGivesDefaultsAndOneMessageAndSavesFai
     EXPECT_EQ(store.LoadNumber("data", "fontsize", 12), 12);
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].contains(file)) << reports[0].toStdString();
+    store.SaveText("data", "title", "Party");
     try {
-        store.SaveText("data", "title", "Party");
+        store.Close();
         FAIL() << "the save did not fail";
     } catch (const AppError& error) {
         EXPECT_EQ(error.message(), QStringLiteral("Failed to create key data"));

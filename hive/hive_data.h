@@ -4,26 +4,36 @@
 #include "hive/reg_file_text.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <optional>
-#include <variant>
 #include <vector>
 
 namespace tempovane {
 
-// An empty name is the key's default value, written "@".
+// An empty name is the key's default value, written "@". A value read from a
+// file keeps what stood around it there: the comment after it on its line
+// (" ; note", with the blanks before it) and the comment, blank and
+// unreadable lines that followed it, so that they are written back where they
+// stood.
 struct NamedValue {
     QString name;
     RegistryValue value;
+    QString comment;
+    QStringList linesAfter;
 };
 
 struct HiveKey {
     QString path;  // relative to HKEY_CURRENT_USER; empty for the root
     QList<NamedValue> values;
+    QStringList linesBefore;  // between the key line and its first value
+    // The key exactly as the file had it, from its key line on, while nothing
+    // in it has changed since: written back as it stands.
+    std::optional<QStringList> sourceLines;
 };
 
 // Orders key paths as a tree (a key's subkeys right after it), ignoring case.
@@ -47,52 +57,43 @@ public:
     // Existing keys keep the case they were made with.
     bool addKey(const QString& path);
     const RegistryValue* findValue(const QString& path, const QString& name) const;
-    // False when the key does not exist. A value already there keeps its name's case.
+    // False when the key does not exist. A value already there keeps its
+    // name's case and what stood around it.
     bool setValue(const QString& path, const QString& name, const RegistryValue& value);
     // Removes the key with all its subkeys; the root stays.
     void removeKey(const QString& path);
+    // The lines that followed the value go to the value before it.
     void removeValue(const QString& path, const QString& name);
+
+    // What the file had around the key's values: the comment on a value's
+    // line, lines after the last value (or after the key line when it has
+    // none yet), and the key's text as it was read.
+    void setComment(const QString& path, const QString& name, const QString& comment);
+    void appendLines(const QString& path, const QStringList& lines);
+    void setSourceLines(const QString& path, const QStringList& lines);
+
     // Tree order; the root only when it holds values.
     std::vector<const HiveKey*> keys() const;
-    // The keys as they are written in a file of that form. A key that has
-    // not changed since it was last written costs a copy, so that changing
-    // one value of a large hive does not write every value out anew.
-    QByteArray encodedKeys(const RegFileForm& form) const;
+    // The keys as encode writes them in the form. A key that has not changed
+    // since it was last encoded costs a copy, so that changing one value of a
+    // large hive does not write every value out anew.
+    using KeyEncoder = std::function<QByteArray(const HiveKey&, const RegFileForm&)>;
+    QByteArray encodedKeys(const RegFileForm& form, const KeyEncoder& encode) const;
 
 private:
     // A key with its values found by their case-folded names, and the text
-    // it was last written as.
+    // it was last encoded as.
     struct IndexedKey {
         HiveKey key;
         QHash<QString, qsizetype> positions;
         mutable QByteArray encoded;
         mutable std::optional<RegFileForm> encodedIn;
+
+        void changed();
     };
     IndexedKey* findKey(const QString& path);
     const IndexedKey* findKey(const QString& path) const;
     std::map<QString, IndexedKey, KeyPathLess> m_keys;
 };
-
-// A whole file: the current user's keys, the keys of other hives as they
-// were written (regedit imports them; this program leaves them alone), and
-// the form the file is kept in.
-struct RegFile {
-    HiveData data;
-    QList<QStringList> otherHives;  // each a key line with the lines below it
-    RegFileForm form;
-};
-
-struct RegFileError {
-    int line = 0;  // 1-based
-    QString reason;
-};
-
-// Reads what regedit and common tools write: UTF-16LE or UTF-8, CRLF or LF,
-// the current header or "REGEDIT4", "HKCU" for HKEY_CURRENT_USER, and key
-// and value deletions, applied in the order they come.
-std::variant<RegFile, RegFileError> parseRegFile(const QByteArray& bytes);
-// Writes the current header in the file's form.
-QByteArray serialiseRegFile(const RegFile& file);
-QByteArray serialiseRegFile(const HiveData& data);
 
 } // namespace tempovane

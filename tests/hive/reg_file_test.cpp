@@ -1,4 +1,5 @@
-#include "hive/reg_file_format.h"
+#include "hive/reg_file_reader.h"
+#include "hive/reg_file_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -260,15 +261,15 @@ TEST(RegFileFormat, AFileWithNothingInItIsAnEmptyHive)
     }
 }
 
-struct BadFileCase {
+struct NotAnExportCase {
     const char* label;
     QByteArray file;
     int line;
 };
 
-class RegFileDamage : public ::testing::TestWithParam<BadFileCase> {};
+class RegFileNotAnExport : public ::testing::TestWithParam<NotAnExportCase> {};
 
-TEST_P(RegFileDamage, IsRefusedWithTheLineAtFault)
+TEST_P(RegFileNotAnExport, IsRefusedWithTheLineAtFault)
 {
     const auto result = parseRegFile(GetParam().file);
     const auto* error = std::get_if<RegFileError>(&result);
@@ -280,35 +281,149 @@ TEST_P(RegFileDamage, IsRefusedWithTheLineAtFault)
 const QByteArray Key = "[HKEY_CURRENT_USER\\k]\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, RegFileDamage,
-    ::testing::Values(BadFileCase{"other_header", "REGEDIT5\n\n" + Key, 1},
-                      BadFileCase{"old_header_not_first", header() + "REGEDIT4\n", 3},
-                      BadFileCase{"value_before_any_key", header() + "\"v\"=\"x\"\n", 3},
-                      BadFileCase{"unfinished_name", header() + Key + "\"v=x\n", 4},
-                      BadFileCase{"unknown_escape", header() + Key + "\"v\"=\"a\\t\"\n", 4},
-                      BadFileCase{"escape_at_the_end", header() + Key + "\"v\"=\"a\\\n", 4},
-                      BadFileCase{"line_break_in_a_name", header() + Key + "\"a\\nb\"=\"x\"\n", 4},
-                      BadFileCase{"unknown_data", header() + Key + "\"v\"=bogus\n", 4},
-                      BadFileCase{"no_equals", header() + Key + "\"v\" \"x\"\n", 4},
-                      BadFileCase{"text_after_string", header() + Key + "\"v\"=\"a\" b\n", 4},
-                      BadFileCase{"bad_hex_byte", header() + Key + "\"v\"=hex:01,zz\n", 4},
-                      BadFileCase{"three_digit_byte", header() + Key + "\"v\"=hex:123\n", 4},
-                      BadFileCase{"missing_byte", header() + Key + "\"v\"=hex:01,,02\n", 4},
-                      BadFileCase{"dword_too_long", header() + Key + "\"v\"=dword:123456789\n", 4},
-                      BadFileCase{"dword_empty", header() + Key + "\"v\"=dword:\n", 4},
-                      BadFileCase{"bad_type", header() + Key + "\"v\"=hex(xyz):00\n", 4},
-                      BadFileCase{"continued_at_end", header() + Key + "\"v\"=hex:01,\\\n", 4},
-                      BadFileCase{"text_after_deletion", header() + Key + "\"v\"=- x\n", 4},
-                      BadFileCase{"no_hive", header() + "[\\Software]\n", 3},
-                      BadFileCase{"damage_in_another_hive", header() + "[HKEY_LOCAL_MACHINE\\k]\n\"v\"=bogus\n", 4},
-                      BadFileCase{"empty_key_name", header() + "[HKEY_CURRENT_USER\\a\\\\b]\n", 3},
-                      BadFileCase{"unclosed_key", header() + "[HKEY_CURRENT_USER\\a\n", 3},
-                      BadFileCase{"stray_line", header() + Key + "hello\n", 4},
-                      BadFileCase{"not_utf8", header() + Key + "\"v\"=\"ok\"\n\"w\"=\"\xff\"\n", 5},
-                      BadFileCase{"not_utf8_after_a_mark", "\xEF\xBB\xBF" + header() + "\xff\n", 3},
-                      BadFileCase{"half_a_utf16_character", QByteArray("\xFF\xFEW\0\n\0\n", 7), 2},
-                      BadFileCase{"after_continuation", header() + Key + "\"v\"=hex:01,\\\n  02\n\"w\"=nope\n", 6}),
-    [](const ::testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.label); });
+    Cases, RegFileNotAnExport,
+    ::testing::Values(NotAnExportCase{"other_header", "REGEDIT5\n\n" + Key, 1},
+                      NotAnExportCase{"header_after_other_text", "\n\n[HKEY_CURRENT_USER\\k]\n" + header(), 3},
+                      NotAnExportCase{"binary", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10), 1},
+                      NotAnExportCase{"not_utf8", header() + Key + "\"v\"=\"ok\"\n\"w\"=\"\xff\"\n", 5},
+                      NotAnExportCase{"not_utf8_after_a_mark", "\xEF\xBB\xBF" + header() + "\xff\n", 3},
+                      NotAnExportCase{"half_a_utf16_character", QByteArray("\xFF\xFEW\0\n\0\n", 7), 2}),
+    [](const ::testing::TestParamInfo<NotAnExportCase>& info) { return std::string(info.param.label); });
+
+struct UnreadableLineCase {
+    const char* label;
+    QByteArray lines;
+    int line;
+};
+
+class RegFileUnreadableLine : public ::testing::TestWithParam<UnreadableLineCase> {};
+
+TEST_P(RegFileUnreadableLine, IsKeptWhereItStandsListedOnceAndTheRestIsRead)
+{
+    const UnreadableLineCase& c = GetParam();
+    const QByteArray body = "\"before\"=\"1\"\n" + c.lines + "\"after\"=\"2\"\n";
+    const QByteArray file = header() + Key + body + "\n";
+    RegFile read = parsedFile(file);
+
+    ASSERT_EQ(read.unreadable.size(), 1);
+    EXPECT_EQ(read.unreadable[0].line, c.line);
+    EXPECT_FALSE(read.unreadable[0].reason.isEmpty());
+    ASSERT_NE(read.data.findValue("k", "before"), nullptr);
+    EXPECT_EQ(*read.data.findValue("k", "before"), text("1"));
+    ASSERT_NE(read.data.findValue("k", "after"), nullptr);
+    EXPECT_EQ(*read.data.findValue("k", "after"), text("2"));
+    EXPECT_EQ(serialiseRegFile(read), file);
+
+    read.data.setValue("k", "before", text("changed"));
+    const QByteArray rewritten = serialiseRegFile(read);
+    EXPECT_TRUE(rewritten.contains("\"before\"=\"changed\"\n" + c.lines + "\"after\"=\"2\"\n"))
+        << rewritten.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegFileUnreadableLine,
+    ::testing::Values(UnreadableLineCase{"old_header_not_first", "REGEDIT4\n", 5},
+                      UnreadableLineCase{"unfinished_name", "\"v=x\n", 5},
+                      UnreadableLineCase{"unknown_escape", "\"v\"=\"a\\t\"\n", 5},
+                      UnreadableLineCase{"escape_at_the_end", "\"v\"=\"a\\\n", 5},
+                      UnreadableLineCase{"line_break_in_a_name", "\"a\\nb\"=\"x\"\n", 5},
+                      UnreadableLineCase{"unknown_data", "\"v\"=bogus\n", 5},
+                      UnreadableLineCase{"no_equals", "\"v\" \"x\"\n", 5},
+                      UnreadableLineCase{"text_after_string", "\"v\"=\"a\" b\n", 5},
+                      UnreadableLineCase{"bad_hex_byte", "\"v\"=hex:01,zz\n", 5},
+                      UnreadableLineCase{"three_digit_byte", "\"v\"=hex:123\n", 5},
+                      UnreadableLineCase{"missing_byte", "\"v\"=hex:01,,02\n", 5},
+                      UnreadableLineCase{"dword_too_long", "\"v\"=dword:123456789\n", 5},
+                      UnreadableLineCase{"dword_empty", "\"v\"=dword:\n", 5},
+                      UnreadableLineCase{"bad_type", "\"v\"=hex(xyz):00\n", 5},
+                      UnreadableLineCase{"text_after_deletion", "\"v\"=- x\n", 5},
+                      UnreadableLineCase{"stray_line", "hello\n", 5},
+                      UnreadableLineCase{"continued_and_bad", "\"v\"=hex:01,\\\n  zz\n", 5}),
+    [](const ::testing::TestParamInfo<UnreadableLineCase>& info) { return std::string(info.param.label); });
+
+TEST(RegFileFormat, KeyLinesThatCannotBeReadAreKeptWithTheirLinesAndUnused)
+{
+    const QByteArray file = header() + "; before\n\n" + "\"early\"=\"x\"\n\n" + Key + "\"a\"=\"1\"\n\n"
+        + "[HKEY_CURRENT_USER\\a\\\\b]\n\"v\"=\"lost\"\n\n[\\Software]\n\n[HKEY_CURRENT_USER\\open\n\n"
+        + "[HKEY_LOCAL_MACHINE\\k]\n\"v\"=bogus\n\n" + "[HKEY_CURRENT_USER\\k]\n\"b\"=hex:01,\\";
+    RegFile read = parsedFile(file);
+
+    QList<int> lines;
+    for (const RegFileError& error : read.unreadable)
+        lines << error.line;
+    EXPECT_EQ(lines, QList<int>({5, 10, 13, 15, 21}));
+    EXPECT_EQ(read.data.findValue("a\\b", "v"), nullptr);
+    ASSERT_NE(read.data.findValue("k", "a"), nullptr);
+    EXPECT_EQ(read.data.findValue("k", "b"), nullptr);
+
+    read.data.setValue("k", "c", text("3"));
+    EXPECT_EQ(serialiseRegFile(read).toStdString(),
+              (header() + "; before\n\n\"early\"=\"x\"\n\n" + Key + "\"a\"=\"1\"\n\"b\"=hex:01,\\\n\n\"c\"=\"3\"\n\n"
+               + "[HKEY_CURRENT_USER\\a\\\\b]\n\"v\"=\"lost\"\n\n[\\Software]\n\n[HKEY_CURRENT_USER\\open\n\n"
+               + "[HKEY_LOCAL_MACHINE\\k]\n\"v\"=bogus\n\n")
+                  .toStdString());
+}
+
+struct ForgivingCase {
+    const char* label;
+    QByteArray file;
+};
+
+class RegFileForgiving : public ::testing::TestWithParam<ForgivingCase> {};
+
+TEST_P(RegFileForgiving, ReadsWhatRegeditReads)
+{
+    const RegFile read = parsedFile(GetParam().file);
+    EXPECT_TRUE(read.unreadable.isEmpty()) << read.unreadable.value(0).reason.toStdString();
+    ASSERT_NE(read.data.findValue("k", "title"), nullptr);
+    EXPECT_EQ(*read.data.findValue("k", "title"), text("x;y"));
+    ASSERT_NE(read.data.findValue("k", "bin"), nullptr);
+    EXPECT_EQ(*read.data.findValue("k", "bin"), (RegistryValue{RegBinary, bytes({1, 2, 3})}));
+    ASSERT_NE(read.data.findValue("k", "n"), nullptr);
+    EXPECT_EQ(*read.data.findValue("k", "n"), (RegistryValue{RegDword, bytes({0x0c, 0, 0, 0})}));
+}
+
+const QByteArray Values = "\"title\"=\"x;y\"\n\"bin\"=hex:01,02,03\n\"n\"=dword:0000000c\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegFileForgiving,
+    ::testing::Values(
+        ForgivingCase{"plain", header() + Key + Values},
+        ForgivingCase{"comments_after_values",
+                      header() + Key + "\"title\"=\"x;y\" ; the title\n\"bin\"=hex:01,02,03 ;three\n\"n\"=dword:0000000c\t; twelve\n"},
+        ForgivingCase{"comment_lines", header() + "# mine\n" + Key + "; values\n# more\n" + Values},
+        ForgivingCase{"blank_first_lines", "\n \n" + header() + Key + Values},
+        ForgivingCase{"blank_lines_between", header() + "\n\n" + Key + "\n\"title\"=\"x;y\"\n\n\n\"bin\"=hex:01,02,03\n\n\"n\"=dword:0000000c\n"},
+        ForgivingCase{"lone_cr_line_ends", QByteArray(header() + Key + Values).replace('\n', '\r')},
+        ForgivingCase{"trailing_comma", header() + Key + "\"title\"=\"x;y\"\n\"bin\"=hex:01,02,03,\n\"n\"=dword:0000000c\n"},
+        ForgivingCase{"continued_with_trailing_comma",
+                      header() + Key + "\"title\"=\"x;y\"\n\"bin\"=hex:01,02,\\\n  03,\n\"n\"=dword:0000000c\n"}),
+    [](const ::testing::TestParamInfo<ForgivingCase>& info) { return std::string(info.param.label); });
+
+TEST(RegFileFormat, CommentsAndBlankLinesStayWhereTheyStandThroughAChange)
+{
+    const QByteArray top = header() + "; about this file\n\n";
+    const QByteArray file = top + "[HKEY_CURRENT_USER\\k]\n; first\n\"a\"=\"1\" ; one\n\n# between\n\"b\"=\"2\"\n\n";
+    RegFile read = parsedFile(file);
+    EXPECT_EQ(serialiseRegFile(read), file);
+
+    read.data.setValue("k", "a", text("9"));
+    read.data.setValue("k", "c", text("3"));
+    EXPECT_EQ(serialiseRegFile(read).toStdString(),
+              (top + "[HKEY_CURRENT_USER\\k]\n; first\n\"a\"=\"9\" ; one\n\n# between\n\"b\"=\"2\"\n\"c\"=\"3\"\n\n")
+                  .toStdString());
+}
+
+TEST(RegFileFormat, AnUnchangedKeyIsWrittenAsItStood)
+{
+    const QByteArray key = "[hkcu\\Software\\k]\n\"a\" = \"1\"   \n@=\"d\"\n\"bin\"=hex:01,\\\n 02\n";
+    RegFile read = parsedFile(header() + key + "\n\n");
+    read.data.addKey("Software\\other");
+    read.data.setValue("Software\\other", "x", text("y"));
+    EXPECT_EQ(serialiseRegFile(read).toStdString(),
+              (header() + "[HKEY_CURRENT_USER\\Software]\n\n" + key + "\n[HKEY_CURRENT_USER\\Software\\other]\n\"x\"=\"y\"\n\n")
+                  .toStdString());
+}
 
 // A file as regedit or another tool stores it: text with "\n" line ends put
 // in the given form.
@@ -417,6 +532,15 @@ TEST(RegFileFormat, TheOldHeaderReadsInTheCodePageAndIsWrittenInTheCurrentForm)
               "\"title\"=\"é\"\r\n"
               "\"exp\"=hex(2):e9,00,00,00\r\n"
               "\r\n");
+}
+
+TEST(RegFileFormat, TheOldHeaderTypedInAUtf8EditorReadsAsUtf8)
+{
+    const QByteArray file = "\nREGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Test]\n\"title\"=\"Z\xc3\xa4hler\"\n";
+    const RegFile read = parsedFile(file);
+    ASSERT_NE(read.data.findValue(TestKey, "title"), nullptr);
+    EXPECT_EQ(*read.data.findValue(TestKey, "title"), text(QString::fromUtf8("Zähler")));
+    EXPECT_TRUE(serialiseRegFile(read).contains("\"title\"=\"Z\xc3\xa4hler\"\n"));
 }
 
 TEST(RegFileFormat, DeletionsApplyInTheOrderTheyCome)

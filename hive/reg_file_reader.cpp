@@ -1,0 +1,490 @@
+#include "hive/reg_file_reader.h"
+
+#include "hive/reg_file_writer.h"
+
+#include <QStringView>
+#include <map>
+#include <optional>
+
+namespace tempovane {
+
+namespace {
+
+std::optional<quint32> hexNumber(QStringView digits)
+{
+    if (digits.isEmpty() || digits.size() > 8)
+        return std::nullopt;
+    quint32 number = 0;
+    for (QChar c : digits) {
+        const char16_t u = c.unicode();
+        const int digit = u >= '0' && u <= '9' ? u - '0'
+            : u >= 'a' && u <= 'f'             ? u - 'a' + 10
+            : u >= 'A' && u <= 'F'             ? u - 'A' + 10
+                                               : -1;
+        if (digit < 0)
+            return std::nullopt;
+        number = (number << 4) | quint32(digit);
+    }
+    return number;
+}
+
+// Comma-separated pairs; a comma after the last pair is allowed, as regedit
+// allows it.
+std::optional<QByteArray> hexBytes(QStringView text)
+{
+    QByteArray bytes;
+    text = text.trimmed();
+    if (text.endsWith(u','))
+        text.chop(1);
+    if (text.trimmed().isEmpty())
+        return bytes;
+    for (QStringView token : text.split(u',')) {
+        token = token.trimmed();
+        const auto byte = token.size() <= 2 ? hexNumber(token) : std::nullopt;
+        if (!byte)
+            return std::nullopt;
+        bytes.append(char(*byte));
+    }
+    return bytes;
+}
+
+// Reads a quoted text starting at pos (which holds the opening quote) and
+// moves pos past the closing quote.
+std::optional<QString> readQuoted(QStringView line, qsizetype& pos)
+{
+    QString text;
+    for (qsizetype i = pos + 1; i < line.size(); ++i) {
+        QChar c = line[i];
+        if (c == u'"') {
+            pos = i + 1;
+            return text;
+        }
+        if (c == u'\\') {
+            if (++i >= line.size())
+                return std::nullopt;
+            switch (line[i].unicode()) {
+            case u'\\':
+            case u'"':
+                c = line[i];
+                break;
+            case u'n':
+                c = u'\n';
+                break;
+            case u'r':
+                c = u'\r';
+                break;
+            case u'0':
+                c = u'\0';
+                break;
+            default:
+                return std::nullopt;
+            }
+        }
+        text += c;
+    }
+    return std::nullopt;
+}
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+void skipBlanks(QStringView line, qsizetype& pos)
+{
+    while (pos < line.size() && isBlank(line[pos]))
+        ++pos;
+}
+
+// Splits unquoted data from a comment after it: the comment keeps the blanks
+// before its ";".
+QStringView withoutComment(QStringView data, QString& comment)
+{
+    qsizetype start = data.indexOf(u';');
+    if (start < 0)
+        return data;
+    while (start > 0 && isBlank(data[start - 1]))
+        --start;
+    comment = data.mid(start).toString();
+    return data.left(start);
+}
+
+bool isStringType(quint32 type)
+{
+    return type == RegString || type == RegExpandString || type == RegMultiString;
+}
+
+// String data written as hex under the old header holds code page bytes,
+// which the registry keeps as UTF-16LE.
+QByteArray widenedFromCodePage(const QByteArray& bytes)
+{
+    QByteArray wide;
+    wide.reserve(bytes.size() * 2);
+    for (char byte : bytes) {
+        const char16_t unit = windows1252Char(uchar(byte)).unicode();
+        wide.append(char(unit & 0xff));
+        wide.append(char(unit >> 8));
+    }
+    return wide;
+}
+
+// Lines end in CRLF, LF or a lone CR.
+QList<QStringView> splitLines(QStringView text)
+{
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\n' && text[i] != u'\r')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.append(text.mid(start));
+    return lines;
+}
+
+bool isCurrentUserRoot(QStringView root)
+{
+    return root.compare(QLatin1StringView("HKEY_CURRENT_USER"), Qt::CaseInsensitive) == 0
+        || root.compare(QLatin1StringView("HKCU"), Qt::CaseInsensitive) == 0;
+}
+
+const QString UnfinishedHex = QStringLiteral("a continued line at the end of the file");
+
+// A value line: what it sets, or nothing for a deletion.
+struct ValueLine {
+    QString name;
+    std::optional<RegistryValue> value;
+    QString comment;
+    bool writtenAsHex = false;
+};
+
+class RegFileParser {
+public:
+    explicit RegFileParser(DecodedRegFile decoded)
+        : m_text(std::move(decoded.text)), m_lines(splitLines(m_text)), m_codePage(decoded.codePage)
+    {
+        m_file.form = decoded.form;
+    }
+
+    std::variant<RegFile, RegFileError> run()
+    {
+        qsizetype first = 0;
+        while (first < m_lines.size() && m_lines[first].trimmed().isEmpty())
+            ++first;
+        const QLatin1StringView header(m_codePage ? CodePageRegFileHeader : RegFileHeader);
+        if (first == m_lines.size() || m_lines[first].trimmed() != header)
+            return RegFileError{int(first + 1),
+                                QStringLiteral("the first line is not \"%1\"").arg(QLatin1StringView(RegFileHeader)),
+                                {}};
+        for (m_index = first + 1; m_index < m_lines.size(); ++m_index) {
+            const QStringView line = m_lines[m_index].trimmed();
+            if (line.isEmpty()) {
+                ++m_blankLines;
+                if (m_target == Target::OwnKey)
+                    m_block.lines.append(QString());
+            } else if (line.startsWith(u';') || line.startsWith(u'#')) {
+                keep(m_index, m_index);
+            } else if (line.startsWith(u'[')) {
+                readKey(line);
+            } else if (line.startsWith(u'"') || line.startsWith(u'@')) {
+                readValue(line);
+            } else {
+                unreadable(m_index, QStringLiteral("a line that is neither a key, a value nor a comment"));
+            }
+        }
+        endBlock();
+        if (!m_codePage) {
+            for (const auto& [path, block] : m_blocks) {
+                if (block.once && block.asWritten)
+                    m_file.data.setSourceLines(path, block.lines);
+            }
+        }
+        return std::move(m_file);
+    }
+
+private:
+    // What the lines below the last key line go to.
+    enum class Target { Nothing, OwnKey, DeletedKey, KeptKey };
+
+    // The lines of one key of the current user's, from its key line on.
+    struct Block {
+        QString path;
+        QStringList lines;
+        bool asWritten = true;  // no deletion in it: writing the lines back gives the same key
+        bool once = true;       // the only block of its key
+    };
+
+    QStringList linesFrom(qsizetype first, qsizetype last) const
+    {
+        QStringList lines;
+        for (qsizetype i = first; i <= last; ++i)
+            lines.append(m_lines[i].toString());
+        return lines;
+    }
+
+    // Blank lines only count between other lines: those before a key line
+    // end the key above it, which is written with one blank line after it.
+    QStringList withBlanksBefore(const QStringList& lines, bool atStart)
+    {
+        QStringList all;
+        if (!atStart) {
+            for (int i = 0; i < m_blankLines; ++i)
+                all.append(QString());
+        }
+        m_blankLines = 0;
+        return all + lines;
+    }
+
+    // Comment and unreadable lines stay where they stand.
+    void keep(qsizetype first, qsizetype last, bool unfinished = false)
+    {
+        QStringList lines = linesFrom(first, last);
+        // Hex data cut off after a continuation mark must not take in the
+        // line written after it: a blank line ends it.
+        if (unfinished)
+            lines.append(QString());
+        switch (m_target) {
+        case Target::Nothing:
+            m_file.preamble += withBlanksBefore(lines, m_file.preamble.isEmpty());
+            break;
+        case Target::OwnKey:
+            m_block.lines += lines;
+            m_file.data.appendLines(m_currentKey, withBlanksBefore(lines, false));
+            break;
+        case Target::KeptKey:
+            m_file.keptKeys.last() += withBlanksBefore(lines, false);
+            break;
+        case Target::DeletedKey:
+            m_blankLines = 0;
+            break;
+        }
+    }
+
+    void unreadable(qsizetype first, const QString& reason, bool unfinished = false)
+    {
+        if (m_target == Target::Nothing || m_target == Target::OwnKey)
+            m_file.unreadable.append(RegFileError{int(first + 1), reason, m_lines[first].toString()});
+        keep(first, m_index, unfinished);
+    }
+
+    void endBlock()
+    {
+        m_blankLines = 0;
+        if (m_target != Target::OwnKey)
+            return;
+        while (!m_block.lines.isEmpty() && m_block.lines.last().trimmed().isEmpty())
+            m_block.lines.removeLast();
+        const auto [it, added] = m_blocks.try_emplace(m_block.path, m_block);
+        if (!added)
+            it->second.once = false;
+    }
+
+    void readKey(QStringView line)
+    {
+        endBlock();
+        const QString problem = [&]() -> QString {
+            if (!line.endsWith(u']'))
+                return QStringLiteral("a key line without its closing bracket");
+            QStringView inner = line.mid(1, line.size() - 2);
+            const bool deletion = inner.startsWith(u'-');
+            if (deletion)
+                inner = inner.mid(1);
+            const qsizetype rootEnd = inner.indexOf(u'\\');
+            const QStringView root = rootEnd < 0 ? inner : inner.left(rootEnd);
+            if (root.trimmed().isEmpty())
+                return QStringLiteral("a key line without a hive");
+            if (!isCurrentUserRoot(root)) {
+                startKeptKey();
+                return {};
+            }
+            const QString path = rootEnd < 0 ? QString() : inner.mid(rootEnd + 1).toString();
+            if ((rootEnd >= 0 && path.isEmpty()) || !isValidKeyPath(path))
+                return QStringLiteral("an invalid key name");
+            if (deletion) {
+                m_file.data.removeKey(path);
+                m_target = Target::DeletedKey;
+            } else {
+                m_file.data.addKey(path);
+                m_currentKey = path;
+                m_target = Target::OwnKey;
+                m_block = Block{path, {m_lines[m_index].toString()}};
+            }
+            return {};
+        }();
+        if (problem.isEmpty())
+            return;
+        // The lines below a key line that cannot be read belong to no key
+        // this program knows: kept with it, unused.
+        m_file.unreadable.append(RegFileError{int(m_index + 1), problem, m_lines[m_index].toString()});
+        startKeptKey();
+    }
+
+    void startKeptKey()
+    {
+        m_file.keptKeys.append(QStringList{m_lines[m_index].toString()});
+        m_target = Target::KeptKey;
+    }
+
+    void readValue(QStringView line)
+    {
+        const qsizetype firstLine = m_index;
+        ValueLine entry;
+        std::optional<QString> problem = parseValue(line, entry);
+        if (!problem && m_target == Target::Nothing)
+            problem = QStringLiteral("a value before the first key");
+        if (problem) {
+            unreadable(firstLine, *problem, *problem == UnfinishedHex);
+            return;
+        }
+        switch (m_target) {
+        case Target::OwnKey:
+            m_block.lines += linesFrom(firstLine, m_index);
+            m_file.data.appendLines(m_currentKey, withBlanksBefore({}, false));
+            if (entry.value) {
+                m_file.data.setValue(m_currentKey, entry.name, *entry.value);
+                m_file.data.setComment(m_currentKey, entry.name, entry.comment);
+            } else {
+                m_file.data.removeValue(m_currentKey, entry.name);
+                m_block.asWritten = false;
+            }
+            break;
+        case Target::KeptKey:
+            // Their text reads the same in the current form, but string
+            // bytes written as hex do not.
+            if (m_codePage && entry.writtenAsHex && isStringType(entry.value->type)) {
+                QString lines = valueLines(entry.name, *entry.value);
+                lines.chop(1);
+                m_file.keptKeys.last() += withBlanksBefore(lines.split(u'\n'), false);
+            } else {
+                keep(firstLine, m_index);
+            }
+            break;
+        case Target::Nothing:
+        case Target::DeletedKey:
+            m_blankLines = 0;
+            break;
+        }
+    }
+
+    std::optional<QString> parseValue(QStringView line, ValueLine& entry)
+    {
+        qsizetype pos = 0;
+        if (line.front() == u'@') {
+            pos = 1;
+        } else {
+            const auto text = readQuoted(line, pos);
+            if (!text)
+                return QStringLiteral("a value name without its closing quote or with an unknown escape");
+            if (!isValidValueName(*text))
+                return QStringLiteral("an invalid value name");
+            entry.name = *text;
+        }
+        skipBlanks(line, pos);
+        if (pos >= line.size() || line[pos] != u'=')
+            return QStringLiteral("a value name not followed by \"=\"");
+        ++pos;
+        skipBlanks(line, pos);
+        QStringView data = line.mid(pos);
+
+        RegistryValue value;
+        if (data.startsWith(u'"')) {
+            qsizetype end = 0;
+            const auto text = readQuoted(data, end);
+            if (!text)
+                return QStringLiteral("a text without its closing quote or with an unknown escape");
+            const QStringView rest = data.mid(end);
+            if (!rest.trimmed().isEmpty() && !rest.trimmed().startsWith(u';'))
+                return QStringLiteral("more text after the value");
+            if (!rest.trimmed().isEmpty())
+                entry.comment = rest.toString();
+            value = {RegString, registryStringData(*text)};
+        } else if (data.startsWith(u"dword:", Qt::CaseInsensitive)) {
+            const auto number = hexNumber(withoutComment(data.mid(6), entry.comment).trimmed());
+            if (!number)
+                return QStringLiteral("a dword that is not one to eight hexadecimal digits");
+            QByteArray bytes(4, '\0');
+            for (int i = 0; i < 4; ++i)
+                bytes[i] = char((*number >> (8 * i)) & 0xff);
+            value = {RegDword, bytes};
+        } else if (data.startsWith(u"hex", Qt::CaseInsensitive)) {
+            qsizetype at = 3;
+            value.type = RegBinary;
+            if (at < data.size() && data[at] == u'(') {
+                const qsizetype close = data.indexOf(u')', at);
+                const auto type = close < 0 ? std::nullopt : hexNumber(data.mid(at + 1, close - at - 1));
+                if (!type)
+                    return QStringLiteral("a value type that is not one to eight hexadecimal digits");
+                value.type = *type;
+                at = close + 1;
+            }
+            if (at >= data.size() || data[at] != u':')
+                return QStringLiteral("an unknown kind of value");
+            const auto text = continuedText(data.mid(at + 1), entry.comment);
+            if (!text)
+                return UnfinishedHex;
+            const auto bytes = hexBytes(*text);
+            if (!bytes)
+                return QStringLiteral("bytes that are not comma-separated hexadecimal pairs");
+            value.data = m_codePage && isStringType(value.type) ? widenedFromCodePage(*bytes) : *bytes;
+            entry.writtenAsHex = true;
+        } else if (data.startsWith(u'-')) {
+            if (!withoutComment(data.mid(1), entry.comment).trimmed().isEmpty())
+                return QStringLiteral("more text after the value");
+            return std::nullopt;
+        } else {
+            return QStringLiteral("an unknown kind of value");
+        }
+        entry.value = std::move(value);
+        return std::nullopt;
+    }
+
+    // Joins lines that end in a backslash with the lines that follow them;
+    // a comment on the last of them is the value's.
+    std::optional<QString> continuedText(QStringView first, QString& comment)
+    {
+        QString text = withoutComment(first, comment).trimmed().toString();
+        while (text.endsWith(u'\\')) {
+            text.chop(1);
+            if (++m_index >= m_lines.size()) {
+                m_index = m_lines.size() - 1;
+                return std::nullopt;
+            }
+            comment.clear();
+            text += withoutComment(m_lines[m_index], comment).trimmed();
+        }
+        return text;
+    }
+
+    QString m_text;
+    QList<QStringView> m_lines;
+    bool m_codePage;
+    qsizetype m_index = 0;
+    int m_blankLines = 0;
+    RegFile m_file;
+    Target m_target = Target::Nothing;
+    QString m_currentKey;
+    Block m_block;
+    std::map<QString, Block, KeyPathLess> m_blocks;
+};
+
+} // namespace
+
+std::variant<RegFile, RegFileError> parseRegFile(const QByteArray& bytes)
+{
+    RegFileTextError textError;
+    std::optional<DecodedRegFile> decoded = decodeRegFile(bytes, textError);
+    if (!decoded)
+        return RegFileError{textError.line, textError.reason, {}};
+    // A file emptied by hand holds nothing to keep: it reads as an empty hive.
+    if (decoded->text.trimmed().isEmpty()) {
+        RegFile empty;
+        empty.form = decoded->form;
+        return empty;
+    }
+    return RegFileParser(std::move(*decoded)).run();
+}
+
+} // namespace tempovane

@@ -1,0 +1,181 @@
+#include "hive/reg_file_writer.h"
+
+#include <QStringView>
+#include <optional>
+
+namespace tempovane {
+
+namespace {
+
+const QString RootKeyName = QStringLiteral("HKEY_CURRENT_USER");
+constexpr qsizetype HexLineWidth = 80;
+
+bool isControl(char16_t unit)
+{
+    return unit < 0x20 || (unit >= 0x7f && unit <= 0x9f);
+}
+
+// The text of a plain string value when quoting it in the file gives back
+// exactly the same bytes; anything else has to be written as hex(1).
+std::optional<QString> quotableText(const QByteArray& data)
+{
+    if (data.size() < 2 || data.size() % 2 != 0)
+        return std::nullopt;
+    const qsizetype units = data.size() / 2 - 1;
+    QString text;
+    text.reserve(units);
+    for (qsizetype i = 0; i < units; ++i) {
+        const char16_t unit = char16_t(uchar(data[2 * i]) | (uchar(data[2 * i + 1]) << 8));
+        if (unit == 0 || isControl(unit))
+            return std::nullopt;
+        text.append(QChar(unit));
+    }
+    if (data[data.size() - 2] != '\0' || data[data.size() - 1] != '\0')
+        return std::nullopt;
+    if (!isValidValueName(text))  // an unpaired surrogate would not survive the file's encoding
+        return std::nullopt;
+    return text;
+}
+
+void appendQuoted(QString& out, QStringView text)
+{
+    out += u'"';
+    for (QChar c : text) {
+        if (c == u'\\' || c == u'"')
+            out += u'\\';
+        out += c;
+    }
+    out += u'"';
+}
+
+// Bytes as comma-separated pairs, continued on indented lines so that no
+// line passes the width; lineStart is where the value's first line begins.
+void appendHexLines(QString& out, qsizetype lineStart, const QByteArray& data)
+{
+    static constexpr char16_t Digits[] = u"0123456789abcdef";
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const bool last = i + 1 == data.size();
+        const qsizetype tokenSize = last ? 2 : 3;
+        if (out.size() - lineStart + tokenSize + 1 > HexLineWidth) {
+            out += u"\\\n  ";
+            lineStart = out.size() - 2;
+        }
+        const uchar byte = uchar(data[i]);
+        out += QChar(Digits[byte >> 4]);
+        out += QChar(Digits[byte & 0xf]);
+        if (!last)
+            out += u',';
+    }
+}
+
+// The value without its line break, so that a comment can follow it.
+void appendValue(QString& out, const QString& name, const RegistryValue& value)
+{
+    const qsizetype lineStart = out.size();
+    if (name.isEmpty())
+        out += u'@';
+    else
+        appendQuoted(out, name);
+    out += u'=';
+    switch (value.type) {
+    case RegString:
+        if (const auto text = quotableText(value.data)) {
+            appendQuoted(out, *text);
+            return;
+        }
+        break;
+    case RegDword:
+        if (value.data.size() == 4) {
+            quint32 number = 0;
+            for (int i = 3; i >= 0; --i)
+                number = (number << 8) | uchar(value.data[i]);
+            out += QStringLiteral("dword:") + QString::number(number, 16).rightJustified(8, u'0');
+            return;
+        }
+        break;
+    case RegBinary:
+        out += QStringLiteral("hex:");
+        appendHexLines(out, lineStart, value.data);
+        return;
+    default:
+        break;
+    }
+    out += QStringLiteral("hex(") + QString::number(value.type, 16) + QStringLiteral("):");
+    appendHexLines(out, lineStart, value.data);
+}
+
+void appendLines(QString& out, const QStringList& lines)
+{
+    for (const QString& line : lines)
+        out += line + u'\n';
+}
+
+void appendEntry(QString& out, const NamedValue& entry)
+{
+    appendValue(out, entry.name, entry.value);
+    out += entry.comment + u'\n';
+    appendLines(out, entry.linesAfter);
+}
+
+QString keyText(const HiveKey& key)
+{
+    QString out;
+    if (key.sourceLines) {
+        appendLines(out, *key.sourceLines);
+        return out + u'\n';
+    }
+    out = u'[' + RootKeyName;
+    if (!key.path.isEmpty())
+        out += u'\\' + key.path;
+    out += QStringLiteral("]\n");
+    appendLines(out, key.linesBefore);
+    // The default value comes first, as registry exports have it.
+    for (const NamedValue& entry : key.values) {
+        if (entry.name.isEmpty())
+            appendEntry(out, entry);
+    }
+    for (const NamedValue& entry : key.values) {
+        if (!entry.name.isEmpty())
+            appendEntry(out, entry);
+    }
+    return out + u'\n';
+}
+
+QByteArray encodedKey(const HiveKey& key, const RegFileForm& form)
+{
+    return encodeRegText(keyText(key), form);
+}
+
+} // namespace
+
+QString valueLines(const QString& name, const RegistryValue& value)
+{
+    QString out;
+    appendValue(out, name, value);
+    return out + u'\n';
+}
+
+QByteArray serialiseRegFile(const RegFile& file)
+{
+    QString head = QLatin1StringView(RegFileHeader) + QStringLiteral("\n\n");
+    if (!file.preamble.isEmpty()) {
+        appendLines(head, file.preamble);
+        head += u'\n';
+    }
+    QString kept;
+    for (const QStringList& lines : file.keptKeys) {
+        appendLines(kept, lines);
+        kept += u'\n';
+    }
+    return byteOrderMark(file.form) + encodeRegText(head, file.form) + file.data.encodedKeys(file.form, encodedKey)
+        + encodeRegText(kept, file.form);
+}
+
+QByteArray serialiseRegFile(const HiveData& data)
+{
+    RegFile file;
+    file.data = data;
+    return serialiseRegFile(file);
+}
+
+} // namespace tempovane
