@@ -1,9 +1,11 @@
 // Time of a write to the settings file against how the file is laid out:
 // many values in one key beside the same values spread over keys of ten, and
-// files of growing size. Prints figures and judges nothing.
+// files of growing size; and of the placement save a close makes, with the
+// file replacements and fsyncs it costs. Prints figures and judges nothing.
 //
 //   hive_write_bench [repeats]        default 3; the median is printed
 
+#include "core/settings_store.h"
 #include "hive/registry_hive.h"
 
 #include <QCoreApplication>
@@ -42,6 +44,15 @@ QByteArray fileFor(const Layout& layout)
     return file;
 }
 
+QString writeFile(const QTemporaryDir& dir, const Layout& layout)
+{
+    const QString path = dir.filePath(QStringLiteral("registry.reg"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(fileFor(layout));
+    return path;
+}
+
 struct Timing {
     double readMs;
     double writeMs;
@@ -52,12 +63,7 @@ struct Timing {
 Timing measureOnce(const Layout& layout, int round)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("registry.reg"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(fileFor(layout));
-    file.close();
-
+    const QString path = writeFile(dir, layout);
     RegistryHive hive(path);
     QElapsedTimer timer;
     timer.start();
@@ -85,6 +91,53 @@ Timing measure(const Layout& layout, int repeats)
         return figures[figures.size() / 2];
     };
     return {median(&Timing::readMs), median(&Timing::writeMs), median(&Timing::nextWriteMs), runs.front().bytes};
+}
+
+// The placement save of a close: one sequence of eight values.
+void savePlacement(RegistryHive& hive, int round)
+{
+    const QString norm = QStringLiteral("%1,200,520,279").arg(300 + round);
+    SettingsStore store(hive, Key);
+    store.SaveNumber(QString(), QStringLiteral("Flags"), 0);
+    store.SaveNumber(QString(), QStringLiteral("ShowCmd"), 1);
+    store.SaveNumber(QString(), QStringLiteral("PixelsPerInch"), 96);
+    store.SaveText(QString(), QStringLiteral("MinMaxPos(1280x800)"), QStringLiteral("-1,-1,-1,-1"));
+    store.SaveText(QString(), QStringLiteral("MinMaxPos"), QStringLiteral("-1,-1,-1,-1"));
+    store.SaveText(QString(), QStringLiteral("NormPos(1280x800)"), norm);
+    store.SaveText(QString(), QStringLiteral("NormPos"), norm);
+    store.SaveText(QString(), QStringLiteral("Visible"), QStringLiteral("0"));
+    store.Close();
+}
+
+struct CloseTiming {
+    double firstMs;
+    double nextMs;
+    double replacements;
+    double fsyncs;
+};
+
+// A run reads the file at its start, as the program does, then closes twice.
+CloseTiming measureClose(const Layout& layout, int repeats)
+{
+    std::vector<double> first;
+    std::vector<double> next;
+    CloseTiming counts{};
+    for (int round = 0; round < repeats; ++round) {
+        QTemporaryDir dir;
+        RegistryHive hive(writeFile(dir, layout));
+        hive.keyExists(Key);
+        QElapsedTimer timer;
+        timer.start();
+        savePlacement(hive, 2 * round);
+        first.push_back(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        savePlacement(hive, 2 * round + 1);
+        next.push_back(timer.nsecsElapsed() / 1e6);
+        counts = {0, 0, hive.writeCounts().replacements / 2.0, hive.writeCounts().fsyncs / 2.0};
+    }
+    std::sort(first.begin(), first.end());
+    std::sort(next.begin(), next.end());
+    return {first[first.size() / 2], next[next.size() / 2], counts.replacements, counts.fsyncs};
 }
 
 void printRow(const char* label, const Layout& layout, int repeats)
@@ -116,6 +169,18 @@ int main(int argc, char** argv)
         const int values = int(megabytes * 1e6 / 100);
         printRow("size: all in one key", {values, values, 84}, repeats);
         printRow("size: spread, ten per key", {values, SpreadValuesPerKey, 80}, repeats);
+    }
+
+    std::printf("\nThe placement save of a close, the first and the next (milliseconds, median of %d runs),\n"
+                "with the file replacements (renames) and fsyncs of each close\n\n",
+                repeats);
+    std::printf("%-26s %8s %8s %8s %8s %8s\n", "layout", "file MB", "first", "next", "renames", "fsyncs");
+    for (double megabytes : {0.001, 0.1, 1.0, 10.0}) {
+        const Layout layout{std::max(1, int(megabytes * 1e6 / 100)), SpreadValuesPerKey, 80};
+        const CloseTiming t = measureClose(layout, repeats);
+        std::printf("%-26s %8.3f %8.1f %8.1f %8.1f %8.1f\n", "close: spread, ten per key", fileFor(layout).size() / 1e6,
+                    t.firstMs, t.nextMs, t.replacements, t.fsyncs);
+        std::fflush(stdout);
     }
     return 0;
 }

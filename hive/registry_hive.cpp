@@ -57,8 +57,13 @@ QString danglingLinkMessage(const QString& filePath, const QString& target)
 QString unreadableLinesMessage(const QString& filePath, const QList<RegFileError>& lines)
 {
     QStringList parts;
-    for (const RegFileError& line : lines)
-        parts << QStringLiteral("line %1 (%2)").arg(QString::number(line.line), line.reason);
+    constexpr qsizetype Shown = 60;
+    for (const RegFileError& line : lines) {
+        const QString text = line.text.trimmed();
+        parts << QStringLiteral("line %1, %2 (%3)")
+                     .arg(QString::number(line.line), text.size() > Shown ? text.left(Shown) + u'\u2026' : text,
+                          line.reason);
+    }
     return QStringLiteral("The settings file \"%1\" has lines that cannot be read. They are kept as they "
                           "stand and not used: %2")
         .arg(filePath, parts.join(QStringLiteral("; ")));

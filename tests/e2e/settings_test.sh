@@ -71,6 +71,23 @@ check_eq "title applied before the error" "Millennium" "$(window_name)"
 check_eq "no countdown published" "Tempovane" "$(icon_name)"
 kill_app
 
+scenario "a link to a file with a comment and a line that cannot be read, which an editor changes"
+write_settings '; my size' '"fontsize"="16"' '"font"=typo'
+mkdir -p "$work/dotfiles"
+mv "$hive" "$work/dotfiles/registry.reg"
+ln -s ../../dotfiles/registry.reg "$hive"
+start_app_waiting_for_window
+wait_for_other_window && echo "ok: a message names the line" || fail "no message for the line that cannot be read"
+check_eq "the other values are used" "272" "$(client_width)"
+printf '\n[HKEY_CURRENT_USER\\Software\\Editor]\n"x"="y"\n' >>"$work/dotfiles/registry.reg"
+stop_app
+[ -L "$hive" ] && echo "ok: the link stays" || fail "the link was replaced"
+target=$(cat "$work/dotfiles/registry.reg")
+for line in '; my size' '"font"=typo' '"x"="y"' '"NormPos"='; do
+  grep -qF -- "$line" <<<"$target" && echo "ok: kept $line" || fail "lost $line"
+done
+rm -f "$hive"
+
 scenario "a damaged hive file"
 mkdir -p "$(dirname "$hive")"
 printf 'this is not a registry file\n' >"$hive"
