@@ -88,7 +88,9 @@ void RegistryHive::createKey(const QString& keyPath)
 {
     if (!isValidKeyPath(keyPath))
         throw RegistryWriteError(QStringLiteral("The key \"%1\" cannot be created: the name is not valid").arg(keyPath));
-    change(Change{keyPath, std::nullopt, {}});
+    // Damage found here is only reported: opening a store at the start of a
+    // load must not end the load, which goes on with the defaults.
+    change(Change{keyPath, std::nullopt, {}}, DamageIs::Reported);
 }
 
 std::optional<RegistryValue> RegistryHive::readValue(const QString& keyPath, const QString& name)
@@ -105,7 +107,7 @@ void RegistryHive::writeString(const QString& keyPath, const QString& name, cons
 {
     if (!isValidKeyPath(keyPath) || !isValidValueName(name))
         throw RegistryWriteError(QStringLiteral("The value \"%1\" cannot be written: the name is not valid").arg(name));
-    change(Change{keyPath, name, text});
+    change(Change{keyPath, name, text}, DamageIs::Thrown);
 }
 
 void RegistryHive::beginChanges()
@@ -119,10 +121,10 @@ void RegistryHive::endChanges()
         commit();
 }
 
-void RegistryHive::change(Change change)
+void RegistryHive::change(Change change, DamageIs damageIs)
 {
     try {
-        refresh(DamageIs::Thrown);
+        refresh(damageIs);
     } catch (const FileFailure& failure) {
         throw writeError(failure, m_filePath);
     }

@@ -55,7 +55,8 @@ private:
         bool operator==(const Source&) const = default;
     };
 
-    void change(Change change);
+    enum class DamageIs { Reported, Thrown };
+    void change(Change change, DamageIs damageIs);
     // Applies a change to the copy in memory; true when it changed it.
     bool apply(const Change& change);
     void commit();
@@ -66,7 +67,6 @@ private:
     // Brings the copy in memory up to date with the disk without the lock,
     // sparing the read while the file's stamp stays the same. Damage found is
     // reported, or thrown for a write to fail with.
-    enum class DamageIs { Reported, Thrown };
     void refresh(DamageIs damageIs = DamageIs::Reported);
     // Expects the lock to be held: brings the copy up to date by the file's
     // bytes. A damaged file is moved aside, or stays where it cannot be; the

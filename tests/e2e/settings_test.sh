@@ -94,6 +94,8 @@ printf 'this is not a registry file\n' >"$hive"
 cp "$hive" "$work/damaged-copy"
 start_app_waiting_for_window
 wait_for_other_window && echo "ok: an error box is up" || fail "no error box"
+wait_until icon_name_is_not Tempovane
+check_match "the settings load on defaults and the countdown runs" "$countdown_re" "$(icon_name)"
 kill_app
 aside=$(ls "$(dirname "$hive")"/registry.reg.damaged-* 2>/dev/null | head -n1)
 if [ -n "$aside" ] && cmp -s "$aside" "$work/damaged-copy"; then echo "ok: damaged file kept aside"; else fail "damaged file not kept"; fi
