@@ -11,6 +11,7 @@ packages=(
   xvfb xauth x11-utils x11-apps xdotool imagemagick openbox
   dpkg-dev file lintian appstream desktop-file-utils man-db
   xfwm4 dbus-daemon
+  at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 missing=()

@@ -10,6 +10,7 @@
 #include "ui/info_window.h"
 #include "ui/shell_open.h"
 #include "ui_configure_dialog.h"
+#include "widgets/accessible_caption.h"
 
 #include <QKeyEvent>
 #include <QTimer>
@@ -55,6 +56,15 @@ TForm2::TForm2(TForm1& mainWindow, TForm3& infoWindow, Registry& registry, Error
                                                          ui->Label10, ui->Label4, ui->Label5, ui->Label6};
     for (AutoSizeLabel* caption : captions)
         caption->fitToText();
+    // Each field is labelled by the caption on its left; the size field sits
+    // beside the font list, under the same caption.
+    const std::pair<QWidget*, AutoSizeLabel*> captioned[] = {
+        {ui->spHour, ui->Label2},         {ui->spMin, ui->Label2},          {ui->spSec, ui->Label2},
+        {ui->DateEdit1, ui->Label7},      {ui->Edit1, ui->Label8},          {ui->ColorComboBox1, ui->Label9},
+        {ui->fontcombobox1, ui->Label10}, {ui->spfontsize, ui->Label10},
+    };
+    for (const auto& [field, caption] : captioned)
+        setAccessibleCaption(*field, *caption);
     ui->fontcombobox1->addFamily(DesignFamily);
     ui->ColorComboBox1->setValue(clBtnFace);
     wireHandlers();
@@ -158,6 +168,8 @@ void TForm2::btnCloseCFGClick()
 void TForm2::btnInfoClick()
 {
     m_infoWindow.exec();
+    if (isVisible())
+        activateWindow();
 }
 
 void TForm2::Label4Click()

@@ -10,11 +10,13 @@
 #include "ui/program_icon.h"
 #include "ui/settings_load.h"
 #include "ui_countdown_window.h"
+#include "widgets/accessible_caption.h"
 #include "widgets/font_height_field.h"
 #include "widgets/system_colors.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShortcut>
 
 namespace tempovane {
 namespace {
@@ -33,12 +35,16 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
     move(DesignedPosition);
     // Until the first tick each field shows one space (a .ui file cannot hold
     // a text of white space alone).
-    for (FontHeightField* field : displayControls().fields)
-        field->setText(QStringLiteral(" "));
+    const DisplayControls controls = displayControls();
+    for (std::size_t i = 0; i < controls.fields.size(); ++i) {
+        controls.fields[i]->setText(QStringLiteral(" "));
+        setAccessibleCaption(*controls.fields[i], *controls.captions[i]);
+    }
     setFixedSize(size());
     setWindowIcon(programIcon());
     m_caption = windowTitle();
     wireHandlers();
+    addShortcuts();
     FormCreate();
     Timer1.setSingleShot(true);
     Timer1.setTimerType(Qt::PreciseTimer);
@@ -62,6 +68,32 @@ void TForm1::wireHandlers()
     connect(ui->Button2, &QPushButton::clicked, this, errors.guarded(this, &TForm1::Button2Click));
     connect(ui->Button3, &QPushButton::clicked, this, errors.guarded(this, &TForm1::Button3Click));
     connect(&m_services.title, &ApplicationTitle::changed, this, &TForm1::showWindowTexts);
+}
+
+// The fields and buttons are no tab stops, so keys press the buttons from
+// anywhere in the window; each button's hint names its keys.
+void TForm1::addShortcuts()
+{
+    struct ButtonKeys {
+        QPushButton* button;
+        QList<QKeySequence> keys;
+    };
+    const ButtonKeys table[] = {
+        {ui->Button1, {QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_Comma)}},
+        {ui->Button2, {QKeySequence(Qt::CTRL | Qt::Key_T)}},
+        {ui->Button3, {QKeySequence(Qt::CTRL | Qt::Key_B)}},
+    };
+    for (const ButtonKeys& entry : table) {
+        // The button's own shortcut is the one assistive technology reports.
+        entry.button->setShortcut(entry.keys.first());
+        QStringList names{entry.keys.first().toString(QKeySequence::NativeText)};
+        for (const QKeySequence& key : entry.keys.mid(1)) {
+            auto* shortcut = new QShortcut(key, this);
+            connect(shortcut, &QShortcut::activated, entry.button, &QPushButton::animateClick);
+            names << key.toString(QKeySequence::NativeText);
+        }
+        entry.button->setToolTip(QStringLiteral("%1 (%2)").arg(entry.button->toolTip(), names.join(QStringLiteral(", "))));
+    }
 }
 
 void TForm1::FormCreate()
@@ -94,8 +126,13 @@ void TForm1::Timer1Timer()
 
 void TForm1::Button1Click()
 {
-    if (m_configureDialog)
-        m_configureDialog->exec();
+    if (!m_configureDialog)
+        return;
+    m_configureDialog->exec();
+    // The keys work again at once, also where no window manager hands the
+    // focus back.
+    if (isVisible() && !isMinimized())
+        activateWindow();
 }
 
 void TForm1::Button2Click()
@@ -156,11 +193,16 @@ void TForm1::showWindowTexts()
 
 void TForm1::setVisible(bool visible)
 {
-    if (visible && !m_shown) {
+    const bool first = visible && !m_shown;
+    if (first) {
         m_shown = true;
         firstShowing();
     }
     QWidget::setVisible(visible);
+    // The window takes the keyboard focus as it first appears, so that its
+    // keys work at once, also where no window manager hands the focus out.
+    if (first && !isMinimized())
+        activateWindow();
 }
 
 // The placement is taken back and the window laid out before its native

@@ -83,6 +83,7 @@ protected:
 
 private:
     void wireHandlers();
+    void addShortcuts();
     void scheduleNextTick();
     void firstShowing();
     void showWindowTexts();

@@ -2,9 +2,9 @@
 
 namespace tempovane {
 
-// Registers how assistive technology sees our components where the
-// platform's view of their base classes falls short: links and read-only
-// fields. Registers once however often it is called.
+// Registers how assistive technology sees our components and the platform's
+// where its view falls short: links, fields, drop-down lists, captions,
+// push buttons, click areas and plain windows. Registers once however often it is called.
 void exposeComponentsToAccessibility();
 
 } // namespace tempovane

@@ -1,5 +1,7 @@
 #include "widgets/auto_size_label.h"
 
+#include "widgets/accessibility.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 
@@ -8,6 +10,7 @@ namespace tempovane {
 AutoSizeLabel::AutoSizeLabel(QWidget* parent)
     : QLabel(parent)
 {
+    exposeComponentsToAccessibility();
 }
 
 QSize AutoSizeLabel::textExtent() const

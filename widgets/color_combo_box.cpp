@@ -1,5 +1,6 @@
 #include "widgets/color_combo_box.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/system_colors.h"
 
 #include <QPainter>
@@ -61,6 +62,7 @@ public:
 ColorComboBox::ColorComboBox(QWidget* parent)
     : QComboBox(parent)
 {
+    exposeComponentsToAccessibility();
     setEditable(false);
     setItemDelegate(new ColorEntryDelegate(this));
     for (int i = 0; i < PlainColorCount; ++i) {

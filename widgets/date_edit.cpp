@@ -1,5 +1,7 @@
 #include "widgets/date_edit.h"
 
+#include "widgets/accessibility.h"
+
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QStyle>
@@ -191,7 +193,9 @@ DateEdit::DateEdit(QWidget* parent)
     : QLineEdit(parent)
     , m_button(new QToolButton(this))
 {
+    exposeComponentsToAccessibility();
     m_button->setArrowType(Qt::DownArrow);
+    m_button->setAccessibleName(tr("Calendar"));
     m_button->setFocusPolicy(Qt::NoFocus);
     m_button->setCursor(Qt::ArrowCursor);
     connect(m_button, &QToolButton::clicked, this, &DateEdit::openCalendar);

@@ -1,5 +1,7 @@
 #include "widgets/font_combo_box.h"
 
+#include "widgets/accessibility.h"
+
 #include <QFontDatabase>
 #include <QSet>
 
@@ -38,6 +40,7 @@ QString withoutFoundry(const QString& family)
 FontComboBox::FontComboBox(QWidget* parent)
     : QComboBox(parent)
 {
+    exposeComponentsToAccessibility();
     setEditable(false);
     setFamilies(QFontDatabase::families());
     connect(this, &QComboBox::activated, this, &FontComboBox::picked);

@@ -1,18 +1,18 @@
 #include "widgets/link_accessible.h"
 
+#include "widgets/control_accessible.h"
 #include "widgets/link_field.h"
 #include "widgets/link_label.h"
 
-#include <QAccessibleWidget>
 
 namespace tempovane {
 namespace {
 
 template <typename Link>
-class LinkAccessible : public QAccessibleWidget {
+class LinkAccessible : public ControlAccessible {
 public:
     explicit LinkAccessible(Link* link)
-        : QAccessibleWidget(link, QAccessible::Link)
+        : ControlAccessible(link, QAccessible::Link)
     {
     }
 
@@ -20,32 +20,32 @@ public:
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             return link()->text();
-        return QAccessibleWidget::text(t);
+        return ControlAccessible::text(t);
     }
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = ControlAccessible::state();
         state.linked = true;
         state.readOnly = true;
         return state;
     }
 
-    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    QStringList actionNames() const override { return QStringList{pressAction()} + ControlAccessible::actionNames(); }
 
     void doAction(const QString& action) override
     {
         if (action == pressAction())
             emit link()->clicked();
         else
-            QAccessibleWidget::doAction(action);
+            ControlAccessible::doAction(action);
     }
 
     QStringList keyBindingsForAction(const QString& action) const override
     {
         if (action == pressAction())
             return {QStringLiteral("Return"), QStringLiteral("Space")};
-        return QAccessibleWidget::keyBindingsForAction(action);
+        return ControlAccessible::keyBindingsForAction(action);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "widgets/secret_panel.h"
 
+#include "widgets/accessibility.h"
+
 #include <QMouseEvent>
 
 namespace tempovane {
@@ -7,6 +9,7 @@ namespace tempovane {
 SecretPanel::SecretPanel(QWidget* parent)
     : QWidget(parent)
 {
+    exposeComponentsToAccessibility();
 }
 
 // The panel takes every press, so the release that follows comes back here.

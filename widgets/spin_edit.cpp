@@ -1,5 +1,8 @@
 #include "widgets/spin_edit.h"
 
+#include "widgets/accessibility.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -71,6 +74,14 @@ SpinEdit::SpinEdit(QWidget* parent)
     m_repeat.setParent(this);
     m_repeat.setTimerType(Qt::PreciseTimer);
     connect(&m_repeat, &QTimer::timeout, this, &SpinEdit::repeatStep);
+    exposeComponentsToAccessibility();
+    // Screen readers follow a spin button by its value.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleValueChangeEvent event(this, value());
+        QAccessible::updateAccessibility(&event);
+    });
     setText(QStringLiteral("0"));
     updateTextMargins();
 }

@@ -8,8 +8,13 @@
 #include "widgets/font_height_field.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace tempovane;
 
@@ -29,6 +34,18 @@ public:
 private:
     QSize* m_size;
 };
+
+// Runs the event loop until the condition holds, for five seconds at most.
+bool waitFor(const std::function<bool()>& condition)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!condition() && elapsed.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return condition();
+}
 
 class CountdownWindowTest : public ::testing::Test {
 protected:
@@ -69,7 +86,8 @@ TEST_F(CountdownWindowTest, DesignedControlsBeforeTheFirstShowing)
     EXPECT_EQ(controls.fields[0]->geometry(), QRect(6, 22, 59, 32));
     EXPECT_EQ(controls.captions[3]->geometry(), QRect(174, 1, 28, 20));
 
-    const QStringList hints{"Help/Setup", "Always On Top", "Disable Always On Top"};
+    // The hints name the keys that press the buttons, which are no tab stops.
+    const QStringList hints{"Help/Setup (F1, Ctrl+,)", "Always On Top (Ctrl+T)", "Disable Always On Top (Ctrl+B)"};
     const QStringList texts{"?", "T", "B"};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(button(i)->text(), texts[i]);
@@ -78,6 +96,29 @@ TEST_F(CountdownWindowTest, DesignedControlsBeforeTheFirstShowing)
     }
     EXPECT_TRUE(button(1)->isEnabled());
     EXPECT_FALSE(button(2)->isEnabled());
+}
+
+TEST_F(CountdownWindowTest, KeysPressTheButtonsFromAnywhereInTheWindow)
+{
+    window.show();
+    ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == &window; }))
+        << "the window takes the focus as it first appears";
+
+    auto press = [this](int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::ControlModifier);
+        QApplication::sendEvent(&window, &event);
+    };
+    // A shortcut presses its button as a click does, shown pressed for a moment first.
+    auto pressed = [this](int index, bool enabled) {
+        return waitFor([this, index, enabled] { return button(index)->isEnabled() == enabled; });
+    };
+    press(Qt::Key_T);
+    EXPECT_TRUE(pressed(1, false));
+    EXPECT_TRUE(button(2)->isEnabled());
+    press(Qt::Key_B);
+    EXPECT_TRUE(pressed(2, false));
+    EXPECT_TRUE(button(1)->isEnabled());
+    window.hide();
 }
 
 TEST_F(CountdownWindowTest, ActivationSetsTheTargetAndTicksAtOnce)

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The program as a screen reader and a keyboard-only user meet it: its
+# accessible tree read through AT-SPI on a private session bus, and its keys,
+# with no window manager and under Openbox and Xfwm4. Skipped (77) where the
+# accessibility bus cannot be reached.
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+
+# A private session bus, on which the accessibility bus starts on demand.
+if [ -z "${TEMPOVANE_PRIVATE_BUS:-}" ]; then
+  command -v dbus-run-session >/dev/null || { echo "SKIP: no dbus-run-session"; exit 77; }
+  TEMPOVANE_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+# The system's Python, for which the AT-SPI bindings are installed.
+python=/usr/bin/python3
+[ -x "$python" ] || { echo "SKIP: no $python"; exit 77; }
+
+source "$here/lib.sh"
+start_display
+"$python" "$here/accessible_tree.py" probe || exit $?
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+# With no window manager: the whole tree, and every action from the keyboard.
+start_app
+"$python" "$here/accessible_tree.py" walk "$window" || fail "AT-SPI checks (see above)"
+kill_app
+
+# Under window managers: the window has the focus as it appears, its keys put
+# it into the topmost band and out again, and Ctrl+, opens Configure, from
+# which OK returns the focus to the window.
+window_is_above() { [[ "$(net_wm_state)" == *_NET_WM_STATE_ABOVE* ]]; }
+window_is_not_above() { ! window_is_above; }
+window_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" == "$window" ]; }
+dialog_is_gone() { ! dialog_is_up; }
+for wm in openbox xfwm4; do
+  start_window_manager "$wm"
+  start_app
+  wait_until window_has_focus && echo "ok: $wm: the window has the focus as it appears" \
+    || fail "$wm: the focus is on $(xdotool getwindowfocus), not the window $window"
+  xdotool key --clearmodifiers ctrl+t
+  wait_until window_is_above && echo "ok: $wm: Ctrl+T puts the window above the others" \
+    || fail "$wm: Ctrl+T: $(net_wm_state)"
+  xdotool key --clearmodifiers ctrl+b
+  wait_until window_is_not_above && echo "ok: $wm: Ctrl+B takes it back" || fail "$wm: Ctrl+B: $(net_wm_state)"
+  xdotool key --clearmodifiers F1
+  wait_until dialog_is_up && echo "ok: $wm: F1 opens Configure" || fail "$wm: F1 opened no dialog"
+  # OK has the focus: Enter presses it.
+  xdotool key --clearmodifiers Return
+  wait_until dialog_is_gone && echo "ok: $wm: Enter on OK closes Configure" || fail "$wm: the dialog stays open"
+  wait_until window_has_focus && echo "ok: $wm: the focus is back on the window" \
+    || fail "$wm: the focus is on $(xdotool getwindowfocus) after Configure"
+  xdotool key --clearmodifiers ctrl+t
+  wait_until window_is_above && echo "ok: $wm: its keys work again" || fail "$wm: Ctrl+T after Configure"
+  kill_app
+  stop_window_manager
+done
+
+finish
