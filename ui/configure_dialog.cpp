@@ -197,6 +197,9 @@ void TForm2::showEvent(QShowEvent* event)
     centreOnScreen(*this);
     QWidget* focus = m_lastFocus ? m_lastFocus.data() : ui->btnCloseCFG;
     focus->setFocus(Qt::OtherFocusReason);
+    // The focus is shown from the start, as after a Tab: a keyboard user
+    // sees where Enter or Space will act.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     // Runs once the dialog is up, whether or not a window manager hands it the focus.
     QTimer::singleShot(0, this, m_errors.guarded(this, &TForm2::FormActivate));
 }
