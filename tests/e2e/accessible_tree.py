@@ -145,7 +145,7 @@ def application():
 
 def showing_window(app, window_role, window_name):
     for window in children(app):
-        if role(window) == window_role and name(window) == window_name and has(window, S.SHOWING):
+        if window_role in (None, role(window)) and name(window) == window_name and has(window, S.SHOWING):
             return window
     return None
 
@@ -191,11 +191,12 @@ def check_no_stray_fillers(window, where):
 
 
 def check_main_window(app, window_id):
-    window = wait_for(lambda: showing_window(app, "frame", "Tempovane"))
-    check("the main window is a frame named by its title", window)
+    window = wait_for(lambda: showing_window(app, None, "Tempovane"))
+    check("the main window is named by its title", window,
+          ", ".join(f"{role(w)} {name(w)!r}" for w in children(app)))
     if not window:
-        print("  windows: " + ", ".join(f"{role(w)} {name(w)!r}" for w in children(app)), file=sys.stderr)
         return None
+    check_eq("the main window is a frame", "frame", role(window))
     check_no_stray_fillers(window, "main window")
 
     for field_name, caption in (("Days", "Days"), ("Hours", "Hours"), ("Minutes", "Min"), ("Seconds", "Sec")):
@@ -229,6 +230,9 @@ def check_main_window(app, window_id):
 def check_topmost_keys(window):
     on_top = find(window, "push button", "Always on top")
     not_on_top = find(window, "push button", "Not on top")
+    if not on_top or not not_on_top:
+        check("the buttons \"T\" and \"B\" are found by their names", False)
+        return
     press("ctrl+t")
     check("Ctrl+T presses \"T\": it is disabled and \"B\" enabled",
           wait_for(lambda: not has(on_top, S.SENSITIVE) and has(not_on_top, S.SENSITIVE)))
@@ -302,9 +306,8 @@ def check_configure(app, main_window):
 
     area = find(dialog, "push button", "Information")
     check("the click area over the time and date is a button named Information", area)
-    for link in ("E-Mail",):
-        check("the mail link is a link", any(role(n) == "link" and name(n).startswith(link)
-                                            for n in descendants(dialog)))
+    links = [name(n) for n in descendants(dialog) if role(n) == "link"]
+    check("the three About links are links", len(links) == 3 and any(n.startswith("E-Mail:") for n in links), links)
 
     # Tab walks the controls in their order; disabled ones are passed over.
     order = []
@@ -344,8 +347,11 @@ def check_configure(app, main_window):
         check_no_stray_fillers(info, "Information")
         notice = find(info, "text", "Notice")
         check("the notice is read-only text", notice and has(notice, S.READ_ONLY) and not has(notice, S.EDITABLE))
+        check_eq("the notice has the focus at the opening", "Notice", wait_for(lambda: focused_name(info)))
         links = [n for n in descendants(info) if role(n) == "link"]
-        check("the link line is a link the keyboard reaches", links and has(links[0], S.FOCUSABLE))
+        check("the link line is a link", links)
+        press("Tab")
+        check("Tab reaches the link line", links and wait_for(lambda: has(links[0], S.FOCUSED)))
 
 
 def walk(window_id):
