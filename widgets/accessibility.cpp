@@ -5,6 +5,7 @@
 #include "widgets/click_area_accessible.h"
 #include "widgets/combo_accessible.h"
 #include "widgets/field_accessible.h"
+#include "widgets/group_accessible.h"
 #include "widgets/link_accessible.h"
 #include "widgets/window_accessible.h"
 
@@ -19,7 +20,7 @@ QAccessibleInterface* componentAccessible(const QString& className, QObject* obj
 {
     using Factory = QAccessibleInterface* (*)(const QString&, QObject*);
     for (Factory factory : {linkAccessible, fieldAccessible, comboAccessible, captionAccessible, buttonAccessible,
-                            clickAreaAccessible, windowAccessible}) {
+                            groupAccessible, clickAreaAccessible, windowAccessible}) {
         if (QAccessibleInterface* iface = factory(className, object))
             return iface;
     }

@@ -4,7 +4,7 @@ namespace tempovane {
 
 // Registers how assistive technology sees our components and the platform's
 // where its view falls short: links, fields, drop-down lists, captions,
-// push buttons, click areas and plain windows. Registers once however often it is called.
+// push buttons, groups, click areas and plain windows. Registers once however often it is called.
 void exposeComponentsToAccessibility();
 
 } // namespace tempovane

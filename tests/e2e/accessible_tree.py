@@ -268,6 +268,7 @@ def check_configure(app, main_window):
     if setup:
         labelled_by_setup = [name(n) for n in descendants(dialog) if setup in related(n, R.LABELLED_BY)]
         check_eq("nothing is labelled by Setup", [], labelled_by_setup)
+        check_eq("Setup is the label for nothing", [], related_names(setup, R.LABEL_FOR))
 
     for hms, maximum in (("Hours", 23), ("Minutes", 59), ("Seconds", 59)):
         spin = check_spin(dialog, "Time (h/m/s)", hms, (0.0, 0.0, float(maximum)), "Time (h/m/s):", False)

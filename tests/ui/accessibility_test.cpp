@@ -185,6 +185,13 @@ TEST_F(AccessibilityTest, CaptionsAreTheLabelsForTheirFields)
         EXPECT_EQ(labelled, fields);
         EXPECT_TRUE(relatedNames(caption, QAccessible::Label).isEmpty()) << "not labelled by its group";
     }
+    // The groups are named by their titles and label nothing themselves.
+    for (const auto& [objectName, title] : {std::pair{"GroupBox1", "Setup"}, std::pair{"GroupBox2", "About"}}) {
+        QAccessibleInterface* group = accessibleOf(windows.dialog, objectName);
+        EXPECT_EQ(group->role(), QAccessible::Grouping);
+        EXPECT_EQ(group->text(QAccessible::Name), QString::fromLatin1(title));
+        EXPECT_TRUE(relatedNames(group, QAccessible::Labelled).isEmpty()) << objectName;
+    }
 }
 
 TEST_F(AccessibilityTest, SpinFieldsGiveTheirValueAndRange)
