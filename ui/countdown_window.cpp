@@ -92,7 +92,8 @@ void TForm1::addShortcuts()
             connect(shortcut, &QShortcut::activated, entry.button, &QPushButton::animateClick);
             names << key.toString(QKeySequence::NativeText);
         }
-        entry.button->setToolTip(QStringLiteral("%1 (%2)").arg(entry.button->toolTip(), names.join(QStringLiteral(", "))));
+        const QString hint = entry.button->toolTip();
+        entry.button->setToolTip(QStringLiteral("%1 (%2)").arg(hint, names.join(QStringLiteral(", "))));
     }
 }
 

@@ -195,7 +195,7 @@ DateEdit::DateEdit(QWidget* parent)
 {
     exposeComponentsToAccessibility();
     m_button->setArrowType(Qt::DownArrow);
-    m_button->setAccessibleName(tr("Calendar"));
+    m_button->setAccessibleName(QStringLiteral("Calendar"));
     m_button->setFocusPolicy(Qt::NoFocus);
     m_button->setCursor(Qt::ArrowCursor);
     connect(m_button, &QToolButton::clicked, this, &DateEdit::openCalendar);

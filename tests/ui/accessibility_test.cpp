@@ -108,7 +108,11 @@ TEST_F(AccessibilityTest, MainWindowFieldsAreNamedAndReadOnly)
         const char* caption;
     };
     const Case fields[] = {
-        {"Edit1", "Days", "Days"}, {"Edit2", "Hours", "Hours"}, {"Edit3", "Minutes", "Min"}, {"Edit4", "Seconds", "Sec"}};
+        {"Edit1", "Days", "Days"},
+        {"Edit2", "Hours", "Hours"},
+        {"Edit3", "Minutes", "Min"},
+        {"Edit4", "Seconds", "Sec"},
+    };
     windows.window.Timer1Timer();
     for (const auto& [objectName, name, caption] : fields) {
         SCOPED_TRACE(objectName);
@@ -160,9 +164,9 @@ TEST_F(AccessibilityTest, ConfigureControlsAreNamedAndLabelledByTheirCaptions)
         EXPECT_EQ(control.description, QString::fromLatin1(c.description));
         EXPECT_EQ(control.state.editable, c.editable) << "the disabled time and date fields are not editable";
         QAccessibleInterface* iface = accessibleOf(windows.dialog, c.objectName);
-        const QStringList labels = relatedNames(iface, QAccessible::Label);
-        EXPECT_EQ(labels, c.caption ? QStringList{QString::fromLatin1(c.caption)} : labels);
-        EXPECT_FALSE(labels.contains(QStringLiteral("Setup"))) << "labelled by its caption, not by its group";
+        // Labelled by its caption, if it has one, and never by its group.
+        EXPECT_EQ(relatedNames(iface, QAccessible::Label),
+                  c.caption ? QStringList{QString::fromLatin1(c.caption)} : QStringList{});
     }
 }
 
@@ -294,7 +298,10 @@ TEST_F(AccessibilityTest, MainWindowIsAFrameWhoseButtonsSayWhatTheyDo)
         const char* keys;
     };
     const Case buttons[] = {
-        {"Button1", "Configure", "?", "F1"}, {"Button2", "Always on top", "T", "Ctrl+T"}, {"Button3", "Not on top", "B", "Ctrl+B"}};
+        {"Button1", "Configure", "?", "F1"},
+        {"Button2", "Always on top", "T", "Ctrl+T"},
+        {"Button3", "Not on top", "B", "Ctrl+B"},
+    };
     for (const Case& c : buttons) {
         SCOPED_TRACE(c.objectName);
         const Announced button = announced(windows.window, c.objectName);
