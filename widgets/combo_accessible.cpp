@@ -1,6 +1,5 @@
 #include "widgets/combo_accessible.h"
 
-#include "widgets/accessible_caption.h"
 #include "widgets/control_accessible.h"
 #include "widgets/plain_accessible_text.h"
 
@@ -33,10 +32,6 @@ public:
     {
         if (t == QAccessible::Value)
             return combo()->currentText();
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            if (const QLabel* caption = accessibleCaptionOf(*widget()))
-                return captionName(*caption);
-        }
         return ControlAccessible::text(t);
     }
 

@@ -1,6 +1,5 @@
 #include "widgets/field_accessible.h"
 
-#include "widgets/accessible_caption.h"
 #include "widgets/control_accessible.h"
 #include "widgets/spin_edit.h"
 
@@ -36,10 +35,6 @@ public:
     {
         if (t == QAccessible::Value)
             return field()->displayText();
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            if (const QLabel* caption = accessibleCaptionOf(*widget()))
-                return captionName(*caption);
-        }
         return ControlAccessible::text(t);
     }
 
