@@ -1,28 +1,51 @@
 #!/usr/bin/env bash
-# Builds the Debian package tempovane_<version>_<arch>.deb: a Release build
-# without the tests, with Debian's hardening flags, in a folder of its own
-# (build-deb/ unless given), packed by CPack. Prints the package's path.
+# Builds the Debian source and binary packages from debian/, the Debian way
+# (dpkg-buildpackage), in a clean copy of the checkout: a Release build with
+# Debian's hardening flags, without the tests. The results (.dsc, .tar.xz,
+# tempovane_<version>_<arch>.deb, its -dbgsym package, .buildinfo, .changes)
+# go to the output folder, build-deb/ unless given; the build's whole log to
+# build.log there. Prints the progress, and the .deb's path last.
 #
-#   scripts/package.sh [build-folder]
+#   scripts/package.sh [output-folder]
+#
+# Two runs on the same sources give the same bytes: file times come from the
+# changelog's date (SOURCE_DATE_EPOCH), not from the clock or the checkout.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+repo=$(cd "$(dirname "$0")/.." && pwd)
+bash "$repo/scripts/install-deps.sh" package
 umask 022
-build=${1:-build-deb}
+out=${1:-$repo/build-deb}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+version=$(dpkg-parsechangelog -l "$repo/debian/changelog" -S Version)
+source="$out/tempovane-$version"
+rm -rf "$source" "$out"/tempovane_* "$out"/tempovane-dbgsym_* "$out/build.log"
 
-# -g is dropped: the packaged binary is stripped anyway. Its libraries are all
-# in the system folders, so it carries no library search path.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g
-cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-ldflags=$(dpkg-buildflags --get LDFLAGS)
-launcher=()
-if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+# The copy holds what the checkout tracks, or would (no build folders); a
+# tree without git is copied whole but for those.
+mkdir "$source"
+if git -C "$repo" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git -C "$repo" ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' file; do if [ -e "$repo/$file" ]; then printf '%s\0' "$file"; fi; done |
+    tar -C "$repo" --null --no-recursion -T - -cf - | tar -C "$source" -xf -
+else
+  tar -C "$repo" --exclude=./.git --exclude=./build --exclude='./build-*' -cf - . | tar -C "$source" -xf -
+fi
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTEMPOVANE_BUILD_TESTS=OFF \
-  -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_SKIP_INSTALL_RPATH=ON \
-  "${launcher[@]}" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
-rm -f "$build"/tempovane_*.deb
-cd "$build"
-cpack -G DEB >/dev/null
-ls "$PWD"/tempovane_*.deb
+# A compiler cache, where there is one, makes a second build of the same
+# sources quick; it gives the compiler's own output.
+[ -d /usr/lib/ccache ] && export PATH="/usr/lib/ccache:$PATH"
+echo "Building tempovane $version in $source (log: $out/build.log)"
+status=0
+(cd "$source" && dpkg-buildpackage -us -uc) >"$out/build.log" 2>&1 &
+build=$!
+# Progress: the packaging steps and the compiler's percentages.
+tail -n +1 --pid="$build" -f "$out/build.log" | grep --line-buffered -E '^   dh_|^\[ *[0-9]+%\] (Building|Linking)|^dpkg-(source|deb): ' || true
+wait "$build" || status=$?
+if [ "$status" -ne 0 ]; then
+  tail -n 40 "$out/build.log" >&2
+  echo "dpkg-buildpackage failed (status $status); the whole log is $out/build.log" >&2
+  exit 1
+fi
+rm -rf "$source"
+ls "$out"/tempovane_"$version"_*.deb
