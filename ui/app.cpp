@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/termination_request.h"
 #include "ui/application_title.h"
+#include "ui/command_line.h"
 #include "ui/configure_dialog.h"
 #include "ui/countdown_window.h"
 #include "ui/error_display.h"
@@ -16,12 +17,23 @@
 #include <QApplication>
 #include <QTimer>
 #include <chrono>
+#include <cstdio>
 
 namespace tempovane {
 
 int runApplication(int argc, char** argv)
 {
+    // Answered before Qt looks for a display, which it aborts without.
+    const QStringList arguments = programArguments(argc, argv);
+    if (const std::optional<QString> answer = answerWithoutWindows(arguments)) {
+        std::fputs(answer->toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     chooseWindowSystem(argc, argv);
+    if (const std::optional<QString> problem = displayProblem(arguments)) {
+        std::fprintf(stderr, "tempovane: %s\n", problem->toLocal8Bit().constData());
+        return 1;
+    }
     SharedMemoryDrawingChoice drawing;
     QApplication application(argc, argv);
     drawing.applied();
