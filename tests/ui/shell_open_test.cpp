@@ -49,7 +49,9 @@ public:
     }
     ~StandInOpener() { qputenv("PATH", m_savedPath); }
 
-    // Takes the stand-in off PATH, leaving a folder without any opener.
+    // Takes the stand-in off PATH, leaving a folder without any opener. The
+    // stand-in stays where it was: a call that still reaches it (an opener
+    // found once and kept) is seen.
     void removeFromPath() { qputenv("PATH", m_empty.path().toUtf8()); }
 
     QString callsPath() const { return m_folder.filePath(QStringLiteral("calls")); }
@@ -122,9 +124,13 @@ TEST_F(OpenAddressTest, AddressReachesTheOpenerAsOneUnchangedArgument)
 
 TEST_F(OpenAddressTest, WithoutAnOpenerNothingHappens)
 {
+    const QString first = QStringLiteral("https://www.example.org/first");
+    OpenAddress(first);
+    ASSERT_EQ(opener.waitForCalls(1), QList<QStringList>({{first}}));
+
     opener.removeFromPath();
-    EXPECT_NO_THROW(OpenAddress(QStringLiteral("https://www.example.org/")));
-    EXPECT_TRUE(opener.waitForCalls(0).isEmpty());
+    EXPECT_NO_THROW(OpenAddress(QStringLiteral("https://www.example.org/second")));
+    EXPECT_EQ(opener.waitForCalls(2), QList<QStringList>({{first}})) << "the opener is looked up at each call";
 }
 
 // The program's windows with the stand-in opener in place before any exists.
@@ -227,13 +233,17 @@ TEST_F(LinksTest, FocusedLinksOpenOnEnterOrSpace)
 
 TEST_F(LinksTest, WithoutAnOpenerALinkClickDoesNothing)
 {
-    opener.removeFromPath();
     showDialog();
+    clickOn(dialog, caption("Label4"));
+    const QList<QStringList> before = opener.waitForCalls(1);
+    ASSERT_EQ(before.size(), 1);
+
+    opener.removeFromPath();
     clickOn(dialog, caption("Label4"));
     info.show();
     QApplication::processEvents();
     clickOn(info, *info.findChild<LinkField*>(QStringLiteral("Edit1")));
-    EXPECT_TRUE(opener.waitForCalls(0).isEmpty());
+    EXPECT_EQ(opener.waitForCalls(2), before) << "the opener is looked up at each click";
     EXPECT_TRUE(windows.errors.messages.isEmpty());
     EXPECT_TRUE(dialog.isVisible());
 }
