@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing, then configures and builds into build/: every
-# target, or only those named (scripts/build.sh tempovane builds the program
-# without its tests).
+# target, tests included, or only those named (scripts/build.sh tempovane
+# builds the program, and needs only what building and running it need).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+options=()
+if [ $# -eq 0 ]; then
+  bash scripts/install-deps.sh test
+  options+=(-DTEMPOVANE_BUILD_TESTS=ON)
+else
+  bash scripts/install-deps.sh run
+  # A first build of the program alone does without GoogleTest.
+  [ -f build/CMakeCache.txt ] || options+=(-DTEMPOVANE_BUILD_TESTS=OFF)
+fi
+if command -v ccache >/dev/null; then options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+cmake -S . -B build -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${options[@]}" >/dev/null
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done
 cmake --build build --parallel "$(nproc)" "${targets[@]}"

@@ -1,31 +1,67 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Tempovane needs on Debian 12.
-# Runs apt only when something is missing, so repeated runs are quick.
+# Installs what Tempovane needs on Debian 12, for one or more purposes:
+#
+#   scripts/install-deps.sh [run|package|test]...
+#
+#   run      building the program with CMake and running it (a virtual
+#            display included, for machines without one)
+#   package  building the Debian packages (scripts/package.sh)
+#   test     everything scripts/test.sh needs: the two above, GoogleTest,
+#            window managers, X tools and the packaging checkers (the default)
+#
+# The build's own requirements are read from debian/control. Runs apt only
+# when something is missing, so repeated runs are quick; as a normal user it
+# asks sudo for that step alone.
 set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
 
-packages=(
-  cmake g++ make pkg-config
-  qt6-base-dev qt6-qpa-plugins libxcb1-dev
-  libgtest-dev
-  fontconfig fonts-dejavu-core fonts-liberation2
-  xvfb xauth x11-utils x11-apps xdotool imagemagick openbox
-  dpkg-dev file lintian appstream desktop-file-utils man-db
-  xfwm4 dbus-daemon
+# The source package's Build-Depends, without versions or alternatives
+# (debhelper-compat is debhelper's, only for building the packages).
+build_depends() {
+  awk '/^Build-Depends:/ { on = 1; sub(/^Build-Depends:/, ""); print; next }
+       on && /^[ \t]/ { print; next }
+       { on = 0 }' "$repo/debian/control" |
+    tr ',' '\n' | sed 's/[|(\[<].*//; s/[[:space:]]//g' | grep -v -e '^$' -e '^debhelper-compat$'
+}
+
+mapfile -t build < <(build_depends)
+build=(g++ make "${build[@]}")
+run=("${build[@]}" qt6-qpa-plugins fontconfig fonts-liberation2 xvfb xauth)
+package=("${build[@]}" dpkg-dev debhelper)
+test=("${run[@]}" "${package[@]}"
+  libgtest-dev ccache fonts-dejavu-core
+  x11-utils x11-apps xdotool imagemagick openbox xfwm4 dbus-daemon
   at-spi2-core python3-gi gir1.2-atspi-2.0
+  file lintian appstream desktop-file-utils man-db
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+purposes=("$@")
+[ ${#purposes[@]} -gt 0 ] || purposes=(test)
+packages=()
+for purpose in "${purposes[@]}"; do
+  case $purpose in
+    run) packages+=("${run[@]}") ;;
+    package) packages+=("${package[@]}") ;;
+    test) packages+=("${test[@]}") ;;
+    *) echo "usage: $0 [run|package|test]..." >&2; exit 2 ;;
+  esac
 done
 
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "These packages are missing; run this script as root (or with sudo) to install them." >&2
-    exit 1
+missing=()
+for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -gt 0 ] || exit 0
+
+echo "Installing: ${missing[*]}"
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null; then
+    exec sudo bash "$0" "${purposes[@]}"
   fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${missing[@]}"
+  echo "Installing packages needs root, and sudo is not installed. As root, run:" >&2
+  echo "  bash $0 ${purposes[*]}" >&2
+  exit 1
 fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -q
+apt-get install -y -q --no-install-recommends "${missing[@]}"
