@@ -53,7 +53,7 @@ for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
 done
 [ ${#missing[@]} -gt 0 ] || exit 0
 
-echo "Installing: ${missing[*]}"
+echo "To install: ${missing[*]}"
 if [ "$(id -u)" -ne 0 ]; then
   if command -v sudo >/dev/null; then
     exec sudo bash "$0" "${purposes[@]}"
