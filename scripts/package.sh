@@ -37,6 +37,7 @@ fi
 [ -d /usr/lib/ccache ] && export PATH="/usr/lib/ccache:$PATH"
 echo "Building tempovane $version in $source (log: $out/build.log)"
 status=0
+: >"$out/build.log"
 (cd "$source" && dpkg-buildpackage -us -uc) >"$out/build.log" 2>&1 &
 build=$!
 # Progress: the packaging steps and the compiler's percentages.
