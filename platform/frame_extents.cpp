@@ -3,7 +3,6 @@
 #include "platform/x11_window.h"
 
 #include <QDeadlineTimer>
-#include <QGuiApplication>
 #include <QThread>
 #include <QWidget>
 #include <xcb/xcb.h>
@@ -47,8 +46,7 @@ std::optional<QMargins> readExtents(xcb_connection_t* c, xcb_window_t window, xc
 
 std::optional<QMargins> askFrameExtents(QWidget& window)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = x11Connection();
     if (!c)
         return std::nullopt;
     const auto id = xcb_window_t(window.winId());
@@ -70,6 +68,61 @@ std::optional<QMargins> askFrameExtents(QWidget& window)
         QThread::msleep(5);
     } while (!deadline.hasExpired());
     return std::nullopt;
+}
+
+std::optional<QMargins> foreseeFrameExtents(QWidget& window)
+{
+    const std::optional<QMargins> extents = askFrameExtents(window);
+    xcb_connection_t* c = x11Connection();
+    if (extents && c && !window.isVisible()) {
+        xcb_delete_property(c, xcb_window_t(window.winId()), internAtom(c, "_NET_FRAME_EXTENTS"));
+        xcb_flush(c);
+    }
+    return extents;
+}
+
+std::optional<QRect> drawnFrame(const QWidget& window)
+{
+    xcb_connection_t* c = x11Connection();
+    const auto id = xcb_window_t(window.internalWinId());
+    if (!c || id == XCB_WINDOW_NONE)
+        return std::nullopt;
+    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
+    if (!geometry)
+        return std::nullopt;
+    const xcb_window_t root = geometry->root;
+    const QSize size(geometry->width, geometry->height);
+    std::free(geometry);
+
+    if (const auto extents = readExtents(c, id, internAtom(c, "_NET_FRAME_EXTENTS"))) {
+        xcb_translate_coordinates_reply_t* origin =
+            xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr);
+        if (!origin)
+            return std::nullopt;
+        const QRect client(QPoint(origin->dst_x, origin->dst_y), size);
+        std::free(origin);
+        return client.marginsAdded(*extents);
+    }
+    // A window manager that publishes no extents: its frame is the window's
+    // ancestor just below the root; with none, the window is its own frame.
+    xcb_window_t outer = id;
+    for (;;) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, outer), nullptr);
+        if (!tree)
+            return std::nullopt;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (parent == root || parent == XCB_WINDOW_NONE)
+            break;
+        outer = parent;
+    }
+    geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, outer), nullptr);
+    if (!geometry)
+        return std::nullopt;
+    const int border = geometry->border_width;
+    const QRect frame(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
+    std::free(geometry);
+    return frame;
 }
 
 } // namespace tempovane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QRect>
 #include <optional>
 
 class QWidget;
@@ -11,5 +12,17 @@ namespace tempovane {
 // has not framed yet, asked of it in advance. Nothing when no window manager
 // on an X11 display answers such a request.
 std::optional<QMargins> askFrameExtents(QWidget& window);
+
+// The same for a window about to be shown that is to be placed by its
+// frame's corner: the answer is taken off the window again, because a
+// toolkit that finds a frame on a window it shows takes its position for the
+// client area's. The window manager publishes the extents anew as it frames it.
+std::optional<QMargins> foreseeFrameExtents(QWidget& window);
+
+// The outer frame of a top-level window as the window manager drew it, in the
+// screen's own pixels (not scaled to the toolkit's device-independent ones):
+// the window itself when nothing framed it. Nothing off X11 or before the
+// window exists on the display.
+std::optional<QRect> drawnFrame(const QWidget& window);
 
 } // namespace tempovane

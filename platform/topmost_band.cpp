@@ -2,7 +2,6 @@
 
 #include "platform/x11_window.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <xcb/xcb.h>
@@ -51,8 +50,7 @@ void requestState(xcb_connection_t* c, xcb_window_t window, xcb_atom_t netWmStat
 
 void setTopmost(QWidget& window, bool topmost)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = x11Connection();
     if (!c) {
         // Other platforms: the hint is applied to the native window only, which
         // does not re-create the widget's window.

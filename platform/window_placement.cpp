@@ -2,7 +2,10 @@
 
 #include "core/display_layout.h"
 #include "core/settings_store.h"
+#include "platform/frame_extents.h"
+#include "platform/frame_position.h"
 #include "platform/reachable_frame.h"
+#include "platform/window_manager.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -23,10 +26,11 @@ int pixelsPerInch(const QWidget& window)
     return screen ? int(std::lround(screen->logicalDotsPerInchY())) : 96;
 }
 
+// The resolution in the screen's own pixels, as the position is.
 QString screenSizeSuffix()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize size = screen ? screen->geometry().size() : QSize();
+    const QSize size = screen ? (QSizeF(screen->geometry().size()) * screen->devicePixelRatio()).toSize() : QSize();
     return QStringLiteral("(%1x%2)").arg(size.width()).arg(size.height());
 }
 
@@ -42,23 +46,24 @@ QString loadPosition(SettingsStore& store, const QString& section, const QString
     return sized.isEmpty() ? store.LoadText(section, name, QString()) : sized;
 }
 
-QList<QRect> workAreas()
+qreal pixelRatio(const QWidget& window)
 {
-    QList<QRect> areas;
-    for (const QScreen* screen : QGuiApplication::screens())
-        areas << screen->availableGeometry();
-    return areas;
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
 }
 
-// The outer frame a window will have once mapped. Before that the window
-// manager has drawn nothing, so the designed border and caption bar stand in.
-QRect expectedFrame(const QWidget& window)
+// The frame a window is going to get, in the screen's pixels: none without a
+// window manager; what the window manager says it will draw; or, when it does
+// not say, the designed border and caption bar.
+QMargins expectedFrame(QWidget& window)
 {
-    const QRect frame = window.frameGeometry();
-    if (frame != window.geometry())
-        return frame;
-    return QRect(frame.topLeft(),
-                 frame.size() + QSize(2 * kDesignedBorder, 2 * kDesignedBorder + kDesignedCaptionBar));
+    if (!windowManagerPresent(window))
+        return {};
+    if (const std::optional<QMargins> asked = foreseeFrameExtents(window))
+        return *asked;
+    const int border = int(std::lround(kDesignedBorder * pixelRatio(window)));
+    const int top = int(std::lround((kDesignedBorder + kDesignedCaptionBar) * pixelRatio(window)));
+    return {border, top, border, border};
 }
 
 } // namespace
@@ -99,16 +104,9 @@ bool FormPlacement::restore()
     const bool sameResolution = store.LoadNumber(m_section, QStringLiteral("PixelsPerInch"), ppi) == ppi;
 
     if ((!minMax.isEmpty() || !norm.isEmpty()) && sameResolution) {
-        const QRect frame = expectedFrame(m_window);
-        const auto edges = placementWords(norm, {frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1});
-        // A title bar off every screen (a monitor was removed, a panel grew)
-        // would leave the window where nobody can take hold of it.
-        const QPoint reachable = reachableFramePosition(QRect(QPoint(edges[0], edges[1]), frame.size()),
-                                                        kDesignedBorder + kDesignedCaptionBar, workAreas());
-        // Moved before its native window exists, a window is placed by its
-        // frame's top-left corner (north-west gravity on X11), whatever frame
-        // the window manager draws.
-        m_window.move(reachable);
+        const QPoint corner = deviceFramePosition(m_window);
+        const auto edges = placementWords(norm, {corner.x(), corner.y(), 0, 0});
+        m_savedCorner = QPoint(edges[0], edges[1]);
     }
 
     const int showCmd = store.LoadNumber(m_section, QStringLiteral("ShowCmd"), 0);
@@ -121,6 +119,23 @@ bool FormPlacement::restore()
     default:
         return false;
     }
+}
+
+void FormPlacement::place()
+{
+    if (!m_savedCorner)
+        return;
+    moveFrameTo(m_window, *m_savedCorner);
+    const QMargins frame = expectedFrame(m_window);
+    const QRect outer(*m_savedCorner, deviceSize(m_window).grownBy(frame));
+    // A title bar off every screen (a monitor was removed, a panel grew)
+    // would leave the window where nobody can take hold of it. Without a
+    // window manager the top of the window stands for the title bar.
+    const int titleBar = frame.top() > 0 ? frame.top()
+                                         : int(std::lround((kDesignedBorder + kDesignedCaptionBar) * pixelRatio(m_window)));
+    const QPoint reachable = reachableFramePosition(outer, titleBar, deviceWorkAreas());
+    if (reachable != *m_savedCorner)
+        moveFrameTo(m_window, reachable);
 }
 
 void FormPlacement::save()
@@ -139,7 +154,12 @@ void FormPlacement::write(bool destroying)
     if (!m_restored)
         return;
     m_saved = true;
-    const QRect frame = m_window.frameGeometry();
+    QRect frame = drawnFrame(m_window).value_or(QRect());
+    if (frame.isNull()) {
+        // Off X11: the toolkit's frame, in the screen's pixels.
+        const QPoint corner = deviceFramePosition(m_window);
+        frame = QRect(corner, (QSizeF(m_window.frameGeometry().size()) * pixelRatio(m_window)).toSize());
+    }
     const QString minMax = joined({-1, -1, -1, -1});
     const QString norm = joined({frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()});
     const QString suffix = screenSizeSuffix();

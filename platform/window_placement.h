@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QRect>
+#include <QPoint>
 #include <QString>
 #include <array>
+#include <optional>
 
 class QWidget;
 
@@ -15,17 +16,21 @@ class Registry;
 std::array<int, 4> placementWords(const QString& text, const std::array<int, 4>& fallback);
 
 // Saves a top-level window's placement in a section of a registry key and
-// restores it at the next start: the position of the outer frame (the size is
-// the window's own) and whether it was minimised. The position is only taken
-// back on a screen of the same resolution.
+// restores it at the next start: the position of the outer frame, in the
+// screen's own pixels (the size is the window's own), and whether it was
+// minimised. The position is only taken back on a screen of the same
+// resolution.
 class FormPlacement {
 public:
     FormPlacement(QWidget& window, Registry& registry, QString keyPath, QString section);
 
-    // Before the window's native window is created, so that the saved corner
-    // names the frame's. Returns true when the saved state asks for the window
-    // to start minimised.
+    // Reads the saved placement before the window is first shown. Returns
+    // true when the saved state asks for the window to start minimised.
     bool restore();
+    // Once the window has its final size, before it is shown: puts its frame
+    // where it was saved, pulled onto a work area if its title bar would be
+    // out of reach there.
+    void place();
     // When a close of the window has been accepted; again (marked as visible)
     // when the window is destroyed without having been saved. Nothing is saved
     // before a restore has happened.
@@ -39,6 +44,7 @@ private:
     Registry& m_registry;
     QString m_keyPath;
     QString m_section;
+    std::optional<QPoint> m_savedCorner;
     bool m_restored = false;
     bool m_saved = false;
 };

@@ -30,6 +30,7 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
     , ui(std::make_unique<Ui::TForm1>())
     , m_services(services)
     , FormPlacement1(*this, services.registry, QStringLiteral("Software\\Brackenlume"), QStringLiteral("Tempovane"))
+    , m_mapRequestRetry(*this)
 {
     ui->setupUi(this);
     move(DesignedPosition);
@@ -204,12 +205,14 @@ void TForm1::setVisible(bool visible)
     // keys work at once, also where no window manager hands the focus out.
     if (first && !isMinimized())
         activateWindow();
+    if (visible)
+        m_mapRequestRetry.watch();
 }
 
-// The placement is taken back and the window laid out before its native
-// window is created, so the window manager maps it once, at its place and in
-// its final size; failures are shown once the window is up. Activation runs
-// here rather than on focus, which a bare X server never hands out.
+// The placement is taken back and the window laid out before it is mapped,
+// so the window manager maps it once, at its place and in its final size;
+// failures are shown once the window is up. Activation runs here rather than
+// on focus, which a bare X server never hands out.
 void TForm1::firstShowing()
 {
     bool startMinimised = false;
@@ -218,7 +221,11 @@ void TForm1::firstShowing()
         failures << *failure;
     if (const auto failure = ErrorDisplay::failureOf([this] { FormActivate(); }))
         failures << *failure;
-    if (startMinimised)
+    // Placed with the size the layout gave it, so that the pull onto a work
+    // area keeps all of the window there.
+    FormPlacement1.place();
+    // With nothing on the display to minimise it, the window shows normally.
+    if (startMinimised && windowManagerPresent(*this))
         setWindowState(windowState() | Qt::WindowMinimized);
     showWindowTexts();
     if (!failures.isEmpty()) {

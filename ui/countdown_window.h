@@ -2,6 +2,7 @@
 
 #include "core/color.h"
 #include "core/date_time.h"
+#include "platform/window_manager.h"
 #include "platform/window_placement.h"
 
 #include <QTimer>
@@ -92,6 +93,7 @@ private:
     MainWindowServices m_services;
     QTimer Timer1;
     FormPlacement FormPlacement1;
+    MapRequestRetry m_mapRequestRetry;
     QString m_caption;
     TColor m_color = clBtnFace;
     TForm2* m_configureDialog = nullptr;

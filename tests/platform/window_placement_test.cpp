@@ -97,6 +97,7 @@ TEST_F(WindowPlacementTest, RestoresThePositionAndKeepsTheSize)
     window->resize(300, 80);
     FormPlacement placement(*window, registry, Key, Section);
     EXPECT_FALSE(placement.restore());
+    placement.place();
     EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(70, 90));
     EXPECT_EQ(window->size(), QSize(300, 80));
 }
@@ -125,6 +126,7 @@ TEST_P(RestoreCases, Restore)
     auto window = makeWindow();
     FormPlacement placement(*window, registry, Key, Section);
     EXPECT_EQ(placement.restore(), GetParam().minimised);
+    placement.place();
     EXPECT_EQ(window->pos(), GetParam().position);
 }
 
@@ -152,6 +154,22 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreCase{"maximised_opens_normal", {{"ShowCmd", "3"}}, {183, 108}, false},
         RestoreCase{"unknown_show_state", {{"ShowCmd", "x"}}, {183, 108}, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The layout runs between the restore and the placing: the pull onto the
+// screen takes the size the window ends up with, large or small.
+TEST_F(WindowPlacementTest, PullsOntoTheScreenWithTheSizeLaidOut)
+{
+    registry.setString(SectionPath, "NormPos", "1500,900,1723,963");
+    for (const QSize client : {QSize(349, 78), QSize(150, 40)}) {
+        auto window = makeWindow();
+        FormPlacement placement(*window, registry, Key, Section);
+        placement.restore();
+        window->resize(client);
+        placement.place();
+        // 800 x 800 offscreen, the designed frame 6 px across and 25 down.
+        EXPECT_EQ(window->pos(), QPoint(800 - client.width() - 6, 800 - client.height() - 25)) << client.width();
+    }
+}
 
 TEST(PlacementWords, SplitsAtBlanksAndCommas)
 {
