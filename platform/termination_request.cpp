@@ -10,15 +10,31 @@
 namespace tempovane {
 namespace {
 
+// A session's end (SIGTERM, or SIGHUP as the terminal or the session goes
+// away) and an interrupt from the terminal.
+constexpr int HandledSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
 // A signal handler may only write to a descriptor; the loop reads the other end.
 int signalPipe[2] = {-1, -1};
 // What the handlers share with the process; set before they are installed.
 volatile sig_atomic_t deadlineMs = 0;
 volatile sig_atomic_t requestedBy = 0;
 
+// The signal that asked is raised again with its default action: the
+// process ends as if the program had never handled it.
 void onDeadline(int)
 {
-    ::_exit(128 + requestedBy);
+    const int signal = requestedBy;
+    struct sigaction fallback = {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    ::sigaction(signal, &fallback, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(signal);
+    ::_exit(128 + signal);
 }
 
 void onSignal(int signal)
@@ -51,8 +67,13 @@ TerminationRequest::TerminationRequest(QObject* parent)
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    for (const int signal : HandledSignals) {
+        // A hang-up ignored from the start (nohup) stays ignored.
+        struct sigaction before = {};
+        if (signal == SIGHUP && sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+            continue;
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 void TerminationRequest::setDeadline(std::chrono::milliseconds deadline)
@@ -70,8 +91,11 @@ TerminationRequest::~TerminationRequest()
     ::setitimer(ITIMER_REAL, &off, nullptr);
     deadlineMs = 0;
     requestedBy = 0;
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
+    struct sigaction handled = {};
+    for (const int signal : HandledSignals) {
+        if (sigaction(signal, nullptr, &handled) == 0 && handled.sa_handler == onSignal)
+            std::signal(signal, SIG_DFL);
+    }
     std::signal(SIGALRM, SIG_DFL);
     delete m_notifier;
     ::close(signalPipe[0]);

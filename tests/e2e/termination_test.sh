@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# A session's SIGTERM or SIGINT ends the real program in every state: an
-# error box up, the Configure dialog open, a save failing, a save waiting on
-# another program's lock. Nothing waits for a click. The program gives itself
-# 750 ms; the time taken is printed, and only a program still running after
-# five seconds fails, so that a loaded machine does not fail the test.
+# A session's SIGTERM, SIGHUP or SIGINT ends the real program in every state:
+# an error box up, the Configure dialog open, a save failing, a save waiting
+# on another program's lock. Nothing waits for a click. A close that gets
+# through ends with status 0, its placement saved; a save stuck on a lock is
+# cut short by the program's own deadline (750 ms), which ends it by the
+# signal (status 143 for SIGTERM). The time taken is printed, not judged
+# (bench/termination.sh measures it); a program still running after 30 s fails.
 program=$1
 source "$(dirname "$0")/lib.sh"
 start_display
@@ -11,12 +13,12 @@ start_display
 countdown_re='^-?[0-9]+ Days -?[0-9]+:-?[0-9]+:-?[0-9]+$'
 scenario() { echo "--- $*"; }
 
-# Sends the signal and checks that the program is gone.
-ends_on() { # signal
-  local start elapsed
+# Sends the signal, waits for the program to end and checks its exit status.
+ends_on() { # signal expected-status
+  local start elapsed status
   start=$(date +%s%N)
   kill -"$1" "$app_pid"
-  for _ in $(seq 250); do
+  for _ in $(seq 1500); do
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.02
   done
@@ -26,9 +28,10 @@ ends_on() { # signal
     kill_app
     return
   fi
-  wait "$app_pid" 2>/dev/null || true
+  wait "$app_pid" && status=0 || status=$?
   app_pid=""
-  echo "ok: ended ${elapsed} ms after SIG$1"
+  echo "ended ${elapsed} ms after SIG$1"
+  check_eq "exit status after SIG$1" "$2" "$status"
 }
 
 press_ok() { xdotool mousemove --window "$dialog" 160 332 click 1; }
@@ -41,9 +44,8 @@ start_app_waiting_for_window
 wait_for_other_window && echo "ok: an error box is up" || fail "no error box"
 counting() { [[ "$(icon_name)" =~ $countdown_re ]]; }
 wait_until counting && echo "ok: the clock runs on defaults" || fail "no countdown: '$(icon_name)'"
-sleep 0.5
 check_eq "one box" "1" "$(other_windows | wc -l)"
-ends_on TERM
+ends_on TERM 0
 [ -d "$hive" ] && echo "ok: the folder is left as it was" || fail "the folder at the settings file's place is gone"
 grep -q "registry.reg" "$work/app.log" && echo "ok: the message named the file" || fail "no message: $(cat "$work/app.log")"
 rmdir "$hive"
@@ -51,8 +53,19 @@ rmdir "$hive"
 scenario "the Configure dialog open, SIGINT"
 start_app
 open_configure || fail "no Configure dialog"
-ends_on INT
+ends_on INT 0
 grep -q '^"NormPos"=' "$hive" && echo "ok: placement saved" || fail "placement not saved"
+
+scenario "the terminal closes: SIGHUP under a window manager, the window moved"
+start_window_manager
+start_app
+xdotool windowmove "$window" 321 123
+moved() { [[ "$(outer_frame "$window")" == "321 123 "* ]]; }
+wait_until moved || fail "not moved: $(outer_frame "$window")"
+ends_on HUP 0
+grep -q '^"NormPos"="321,123,' "$hive" && echo "ok: SIGHUP saved the placement" \
+  || fail "placement after SIGHUP: $(grep '^"NormPos"=' "$hive")"
+stop_window_manager
 
 scenario "a save failing, its box up"
 start_app
@@ -62,7 +75,7 @@ refuse_writes
 press_ok
 two_windows_up() { [ "$(other_windows | wc -l)" -ge 2 ]; }
 wait_until two_windows_up && echo "ok: the failure's box is up" || fail "no box for the failed save"
-ends_on TERM
+ends_on TERM 0
 allow_writes
 check_eq "the file is unchanged" "$before" "$(cat "$hive")"
 grep -q "Failed to create key data" "$work/app.log" && echo "ok: the box's message went to the error stream" \
@@ -76,7 +89,7 @@ start_app
 refuse_writes
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
 wait_for_other_window && echo "ok: the failure's box is up" || fail "no box for the failed placement save"
-ends_on TERM
+ends_on TERM 0
 allow_writes
 grep -q "Failed to set data for 'Flags'" "$work/app.log" && echo "ok: the box's message went to the error stream" \
   || fail "message lost: $(cat "$work/app.log")"
@@ -91,7 +104,7 @@ flock "$lock_fd"
 press_ok
 waits_on_lock() { ls -l "/proc/$app_pid/fd" 2>/dev/null | grep -qF "$hive.lock"; }
 wait_until waits_on_lock && echo "ok: the save waits on the lock" || fail "the save never reached the lock"
-ends_on TERM
+ends_on TERM 143
 flock -u "$lock_fd"
 exec {lock_fd}>&-
 check_eq "the file is unchanged" "$before" "$(cat "$hive")"

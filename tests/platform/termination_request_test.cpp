@@ -15,7 +15,7 @@ namespace {
 
 TEST(TerminationRequest, SignalsArriveInTheMessageLoop)
 {
-    for (int signal : {SIGTERM, SIGINT}) {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
         TerminationRequest request;
         int requests = 0;
         QEventLoop loop;
@@ -31,21 +31,23 @@ TEST(TerminationRequest, SignalsArriveInTheMessageLoop)
     }
 }
 
-TEST(TerminationRequest, TheDeadlineEndsAProcessThatDoesNotGetBackToItsLoop)
+TEST(TerminationRequest, TheDeadlineEndsAProcessThatDoesNotGetBackToItsLoopByItsSignal)
 {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        TerminationRequest request;
-        request.setDeadline(std::chrono::milliseconds(100));
-        std::raise(SIGTERM);
-        ::sleep(60);  // a save stuck on a lock, say
-        ::_exit(0);
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            TerminationRequest request;
+            request.setDeadline(std::chrono::milliseconds(100));
+            std::raise(signal);
+            ::sleep(60);  // a save stuck on a lock, say
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << signal << ": exited with " << WEXITSTATUS(status);
+        EXPECT_EQ(WTERMSIG(status), signal);
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
 }
 
 } // namespace
