@@ -4,9 +4,9 @@ set -euo pipefail
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-# Polls a condition for up to five seconds.
+# Polls a condition for up to ten seconds.
 wait_until() { # command...
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     "$@" && return 0
     sleep 0.1
   done
@@ -40,14 +40,19 @@ start_display() {
 export XDG_CONFIG_HOME="$work/config"
 hive="$XDG_CONFIG_HOME/tempovane/registry.reg"
 
+# Starts the program and returns at once.
+launch_app() {
+  "$program" >"$work/app.log" 2>&1 &
+  app_pid=$!
+}
+
 # Starts the program and waits for its main window (sets $window, and
 # $first_geometry to the window's geometry when it was first seen on the
 # screen) and for the first countdown, unless told to wait for the window
 # alone, or for a window that may start minimised ("any", which finds it
 # unmapped as well).
 start_app() {
-  "$program" >"$work/app.log" 2>&1 &
-  app_pid=$!
+  launch_app
   window=""
   local visible=--onlyvisible
   [ "${1:-}" == "any" ] && visible=""
@@ -62,7 +67,14 @@ start_app() {
   done
   [ -n "$window" ] || { echo "no window appeared" >&2; cat "$work/app.log" >&2; exit 1; }
 }
-start_app_waiting_for_window() { start_app window; sleep 0.5; }
+# For a program whose loading may fail: waits for the window and for the
+# program to have been through its first tick (its icon name is set then,
+# whether or not the countdown could start).
+start_app_waiting_for_window() {
+  start_app window
+  wait_until icon_name_is_set || fail "the program never went through its start"
+}
+icon_name_is_set() { [ -n "$(icon_name)" ]; }
 
 # Asks the program to close the way a session does, and waits for it to end.
 stop_app() {
@@ -148,26 +160,33 @@ wm_name() {
   check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
   [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | sed -n 's/^[^=]*= "\(.*\)"$/\1/p'
 }
-start_window_manager() { # [openbox|xfwm4]
-  local which=${1:-openbox} expected
+# Starts a window manager and returns at once, as a session's autostart
+# does; "replace" makes it take the screen from the one running.
+launch_window_manager() { # [openbox|xfwm4] [replace]
+  local which=${1:-openbox} replace=()
+  if [ "${2:-}" == replace ]; then replace=(--replace); fi
   case "$which" in
     openbox)
-      openbox --sm-disable >"$work/wm.log" 2>&1 &
-      wm_pid=$!
-      expected=Openbox ;;
+      openbox --sm-disable "${replace[@]}" >"$work/wm.log" 2>&1 &
+      wm_pid=$! ;;
     xfwm4)
       rm -f "$work/wm.pid"
-      NO_AT_BRIDGE=1 dbus-run-session -- sh -c 'echo $$ >"$1"; exec xfwm4 --compositor=off --sm-client-disable' \
-        sh "$work/wm.pid" >"$work/wm.log" 2>&1 &
+      NO_AT_BRIDGE=1 dbus-run-session -- sh -c 'echo $$ >"$1"; shift; exec xfwm4 --compositor=off --sm-client-disable "$@"' \
+        sh "$work/wm.pid" "${replace[@]}" >"$work/wm.log" 2>&1 &
       wait_until test -s "$work/wm.pid" || { echo "xfwm4 did not start" >&2; cat "$work/wm.log" >&2; exit 1; }
-      wm_pid=$(cat "$work/wm.pid")
-      expected=Xfwm4 ;;
+      wm_pid=$(cat "$work/wm.pid") ;;
     *) echo "no such window manager: $which" >&2; exit 1 ;;
   esac
-  for _ in $(seq 100); do
-    [ "$(wm_name)" == "$expected" ] && return 0
-    sleep 0.1
-  done
+}
+wm_running() { # name as the window manager gives it
+  [ "$(wm_name)" == "$1" ]
+}
+# Starts a window manager and waits until it has taken the screen.
+start_window_manager() { # [openbox|xfwm4] [replace]
+  local which=${1:-openbox} expected
+  case "$which" in openbox) expected=Openbox ;; xfwm4) expected=Xfwm4 ;; esac
+  launch_window_manager "$@"
+  wait_until wm_running "$expected" && return 0
   echo "the window manager did not start" >&2
   cat "$work/wm.log" >&2
   exit 1
