@@ -60,6 +60,11 @@ under() { # none | openbox | xfwm4
   if [ "$wm" == none ]; then
     start_app
     check_eq "with nothing to minimise it, it shows at its place" "$placed" "$(frame)"
+    [[ "$(net_wm_state)" == *HIDDEN* ]] && fail "shown but marked hidden: $(net_wm_state)"
+    stop_app
+    check_eq "and it saves a normal state" '"ShowCmd"="1"' "$(grep '^"ShowCmd"=' "$hive")"
+    set_value ShowCmd 2
+    start_app
   else
     start_app any
     check_eq "a minimised placement starts minimised" Iconic "$(wm_state)"
@@ -81,12 +86,65 @@ under() { # none | openbox | xfwm4
   wait_until framed "$wm" || fail "no frame extents"
   wait_until frame_at 0 0 && echo "ok: a title bar off the screen is pulled back" || fail "frame: $(frame)"
   stop_app
+
+  # Pulled back with the size the display size gives it, large or small: the
+  # whole frame in the screen, against its bottom-right corner.
+  local fontsize right bottom
+  for fontsize in 22 8; do
+    set_value NormPos "1500,900,1723,963"
+    set_value "NormPos(1280x800)" "1500,900,1723,963"
+    printf '\n[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane\\data]\n"fontsize"="%s"\n' "$fontsize" >>"$hive"
+    start_app
+    wait_until framed "$wm" || fail "no frame extents"
+    at_corner() { read -r _ _ right bottom <<<"$(frame)"; [ "$right $bottom" == "1280 800" ]; }
+    wait_until at_corner && echo "ok: size $fontsize: pulled wholly onto the screen, into its corner" \
+      || fail "size $fontsize: the frame is at $(frame)"
+    stop_app
+    sed -i '/\\data\]$/,$d' "$hive"
+  done
   stop_window_manager
 }
 
 under none
 under openbox
 under xfwm4
+
+# Scaled: the toolkit's own coordinates are halves or two-thirds of the
+# screen's pixels, but the frame still comes back to the pixel.
+scaled() { # what, window manager, then the environment of the program
+  local what=$1 wm=$2
+  shift 2
+  echo "--- $what, window manager: $wm"
+  rm -rf "$XDG_CONFIG_HOME"
+  [ "$wm" != none ] && start_window_manager "$wm"
+  local run placed=""
+  for run in 1 2 3; do
+    env "$@" bash -c 'exec "$0"' "$program" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    window=""
+    wait_until found_window || { fail "$what: no window"; break; }
+    wait_until framed "$wm" || fail "$what: no frame extents"
+    if [ -z "$placed" ]; then
+      xdotool windowmove "$window" 37 451
+      wait_until frame_at 37 451 || fail "$what: the move did not land: $(frame)"
+      placed=$(frame)
+    else
+      wait_until frame_at 37 451 && echo "ok: $what: restart $run, the frame is back at 37, 451" \
+        || fail "$what: restart $run: the frame is at $(frame)"
+    fi
+    stop_app
+  done
+  check_eq "$what: NormPos is the frame in the screen's pixels" "$(tr ' ' , <<<"$placed")" "$(saved_norm)"
+  stop_window_manager
+}
+found_window() { window=$(xdotool search --onlyvisible --classname '^tempovane$' 2>/dev/null | sort -n | head -n1 || true); [ -n "$window" ]; }
+scaled "QT_SCALE_FACTOR=2" none QT_SCALE_FACTOR=2
+scaled "QT_SCALE_FACTOR=2" openbox QT_SCALE_FACTOR=2
+for dpi in 144 192; do
+  echo "Xft.dpi: $dpi" | xrdb -merge
+  scaled "Xft.dpi $dpi" openbox
+done
+xrdb -remove
 
 check_eq "the client size is the same under every frame" "${client_sizes[0]} ${client_sizes[0]}" \
   "${client_sizes[1]} ${client_sizes[2]}"
