@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real program under Openbox and under Xfwm4: "T" and "B" move the
+# The real program under Openbox (started after the program) and under Xfwm4
+# (started before it): "T" and "B" move the
 # window into and out of the band above all others without moving or
 # resizing it, and while minimised its title carries the countdown.
 program=$1
@@ -15,11 +16,19 @@ name_is() { [ "$(window_name)" == "$1" ]; }
 geometry_is() { [ "$(geometry)" == "$1" ]; }
 fontsize_stored() { grep -qxF "\"fontsize\"=\"$1\"" "$hive" 2>/dev/null; }
 
-under() { # window manager
-  echo "--- under $1"
+dialog_active() { [ "$(xdotool getactivewindow 2>/dev/null)" == "$dialog" ]; }
+
+under() { # window manager, and whether it starts before or after the program
+  echo "--- under $1, started $2 the program"
   rm -rf "$XDG_CONFIG_HOME"
-  start_window_manager "$1"
-  start_app
+  if [ "$2" == before ]; then
+    start_window_manager "$1"
+    start_app
+  else
+    # As a session may: the clock's window is up before the window manager.
+    start_app
+    start_window_manager "$1"
+  fi
   wait_until laid_out_in_frame && echo "ok: framed, laid out for size 12" \
     || fail "client width $(client_width), frame '$(frame_extents_of "$window")'"
   local before width button_x first
@@ -48,7 +57,7 @@ under() { # window manager
   # Typing 30 into the size field and pressing OK: the field gives up the focus
   # to OK and clamps to 22 first, so 22 is stored; typing alone lays nothing out.
   open_configure || fail "no Configure dialog"
-  sleep 0.5
+  wait_until dialog_active || fail "the dialog did not get the focus"
   xdotool mousemove --window "$dialog" 234 298 click 1   # the size field's text
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 50 30
@@ -61,7 +70,7 @@ under() { # window manager
   stop_window_manager
 }
 
-under openbox
-under xfwm4
+under openbox after
+under xfwm4 before
 
 finish
