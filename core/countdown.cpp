@@ -14,14 +14,23 @@ std::int32_t toInt32(double value)
     return std::int32_t(std::clamp(value, lo, hi));
 }
 
-} // namespace
+constexpr double SecsPerDay = 86400.0;
 
-CountdownReading ComputeReading(TDateTime target, TDateTime now)
+// The offset from UTC that the clocks of the time zone of `zoneOf` had when
+// they showed `local`. A wall-clock time that the zone cannot place takes
+// the offset of `zoneOf` itself.
+int offsetFromUtcAt(TDateTime local, const QDateTime& zoneOf)
 {
-    if (target == 0.0)
-        return {};
+    const TimeOfDay t = timeOf(local);
+    QDateTime at = zoneOf;
+    at.setDate(dateOf(local));
+    at.setTime(QTime(t.hour, t.minute, t.second, t.msec));
+    return at.isValid() ? at.offsetFromUtc() : zoneOf.offsetFromUtc();
+}
 
-    const double diff = target - now;
+// Days, hours, minutes and seconds of `diff` days.
+CountdownReading readingOf(double diff)
+{
     std::int32_t days = toInt32(std::trunc(diff));
     const double f = diff - days;
     // volatile keeps every product a double, as the arithmetic is defined.
@@ -45,6 +54,24 @@ CountdownReading ComputeReading(TDateTime target, TDateTime now)
     r.Minutes = q - r.Hours * 60;
     r.Seconds = secs - r.Minutes * 60 - r.Hours * 3600;
     return r;
+}
+
+} // namespace
+
+CountdownReading ComputeReading(TDateTime target, TDateTime now)
+{
+    if (target == 0.0)
+        return {};
+    return readingOf(target - now);
+}
+
+CountdownReading ComputeReading(TDateTime target, const QDateTime& now)
+{
+    if (target == 0.0)
+        return {};
+    // An equal offset adds exactly nothing, so the result is the wall-clock one.
+    const double shift = (now.offsetFromUtc() - offsetFromUtcAt(target, now)) / SecsPerDay;
+    return readingOf(target - toDateTime(now) + shift);
 }
 
 QString FormatTaskbarTitle(const CountdownReading& r)

@@ -2,6 +2,7 @@
 
 #include "core/date_time.h"
 
+#include <QDateTime>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -19,8 +20,17 @@ struct CountdownReading {
     bool operator==(const CountdownReading&) const = default;
 };
 
-// A target of exactly 0.0 means no target is set.
+// A target of exactly 0.0 means no target is set. The reading is taken from
+// the difference of the two day numbers as they stand.
 CountdownReading ComputeReading(TDateTime target, TDateTime now);
+
+// The reading from the real time between `now` and the instant at which the
+// clocks of now's time zone show `target`: each wall-clock time counts with
+// the offset from UTC in force at its own instant, so the count goes on
+// second by second across a change of the clocks, and a target on the other
+// side of one is an hour nearer or further than its wall-clock time says.
+// Where both offsets agree (always in UTC) it is the reading above.
+CountdownReading ComputeReading(TDateTime target, const QDateTime& now);
 
 // "123 Days 4:5:6"; only for a set reading.
 QString FormatTaskbarTitle(const CountdownReading& reading);

@@ -4,7 +4,8 @@
 
 namespace tempovane {
 
-// The local wall clock: today's date and the time of day to the millisecond.
+// The local wall clock: today's date and the time of day to the millisecond,
+// and through its time zone the offset from UTC in force.
 class Clock {
 public:
     virtual ~Clock() = default;

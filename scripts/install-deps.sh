@@ -26,7 +26,7 @@ build_depends() {
 
 mapfile -t build < <(build_depends)
 build=(g++ make "${build[@]}")
-run=("${build[@]}" qt6-qpa-plugins fontconfig fonts-liberation2 xvfb xauth)
+run=("${build[@]}" qt6-qpa-plugins fontconfig fonts-liberation2 tzdata xvfb xauth)
 package=("${build[@]}" dpkg-dev debhelper)
 test=("${run[@]}" "${package[@]}"
   libgtest-dev ccache fonts-dejavu-core

@@ -117,7 +117,7 @@ void TForm1::FormActivate()
 
 void TForm1::Timer1Timer()
 {
-    const CountdownReading reading = ComputeReading(FTarget, toDateTime(m_services.clock.now()));
+    const CountdownReading reading = ComputeReading(FTarget, m_services.clock.now());
     const auto texts = DisplayTexts(reading);
     const DisplayControls controls = displayControls();
     for (std::size_t i = 0; i < texts.size(); ++i)

@@ -1,6 +1,13 @@
 #include "core/countdown.h"
 
+#include <QTimeZone>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <ostream>
 
 using namespace tempovane;
 
@@ -76,6 +83,137 @@ TEST(CountdownReading, EverySecondOfAMinuteStepsByOne)
         }
         previous = total;
     }
+}
+
+// The seconds a reading stands for: negative once the target has passed.
+qint64 totalSeconds(const CountdownReading& r)
+{
+    return ((qint64(r.Days) * 24 + r.Hours) * 60 + r.Minutes) * 60 + r.Seconds;
+}
+
+QDateTime utc(const char* text)
+{
+    const QDateTime t = QDateTime::fromString(QString::fromLatin1(text), Qt::ISODateWithMs);
+    EXPECT_TRUE(t.isValid()) << text;
+    return t;
+}
+
+QDateTime inZone(const char* utcText, const char* zone)
+{
+    const QTimeZone tz(zone);
+    EXPECT_TRUE(tz.isValid()) << zone << " (is tzdata installed?)";
+    return utc(utcText).toTimeZone(tz);
+}
+
+// Midnight at the start of 1 January 2000 in each zone, as the zone's rule
+// of that date put it on the UTC scale.
+struct ZoneCase {
+    const char* name;
+    const char* zone;
+    const char* targetUtc;
+};
+
+const ZoneCase zoneCases[] = {
+    {"utc", "UTC", "2000-01-01T00:00:00Z"},
+    {"berlin_daylight_saving", "Europe/Berlin", "1999-12-31T23:00:00Z"},
+    {"kolkata_half_hour_no_daylight_saving", "Asia/Kolkata", "1999-12-31T18:30:00Z"},
+    // Summer time in January 2000; none since 2019.
+    {"sao_paulo_southern_summer_time", "America/Sao_Paulo", "2000-01-01T02:00:00Z"},
+    // UTC+2 with summer time then, UTC+3 all year now.
+    {"istanbul_offset_changed_since", "Europe/Istanbul", "1999-12-31T22:00:00Z"},
+    // UTC-11 then; the islands crossed the date line in 2011.
+    {"apia_crossed_the_date_line", "Pacific/Apia", "2000-01-01T11:00:00Z"},
+};
+
+void PrintTo(const ZoneCase& c, std::ostream* out)
+{
+    *out << c.zone;
+}
+
+class RealTimeReadingTest : public ::testing::TestWithParam<ZoneCase> {};
+
+TEST_P(RealTimeReadingTest, CountsTheRealTimeSinceMidnightInTheZone)
+{
+    const ZoneCase& c = GetParam();
+    const QDateTime target = utc(c.targetUtc);
+    const char* nows[] = {
+        "1999-12-31T12:00:00Z", "2000-01-01T00:00:00Z", "2000-07-01T00:00:00Z",
+        "2026-01-15T12:00:00Z", "2026-07-15T12:00:00.400Z",
+        // Either side of the clock changes in Europe.
+        "2026-03-29T00:59:59Z", "2026-03-29T01:00:00Z", "2026-10-25T00:30:00Z", "2026-10-25T01:30:00Z",
+    };
+    for (const char* nowUtc : nows) {
+        SCOPED_TRACE(nowUtc);
+        const QDateTime now = inZone(nowUtc, c.zone);
+        const qint64 expected = std::llround(now.msecsTo(target) / 1000.0);
+        EXPECT_EQ(totalSeconds(ComputeReading(FixedTarget, now)), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, RealTimeReadingTest, ::testing::ValuesIn(zoneCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each tick a second later reads exactly one second more since the target,
+// through the night the clocks go forward and the night they go back.
+TEST(RealTimeReading, StepsOneSecondAtATimeAcrossTheClockChanges)
+{
+    for (const char* change : {"2026-03-29T01:00:00Z", "2026-10-25T01:00:00Z"}) {
+        SCOPED_TRACE(change);
+        const QDateTime at = inZone(change, "Europe/Berlin");
+        std::optional<qint64> previous;
+        for (int i = -3; i <= 3; ++i) {
+            const qint64 total = totalSeconds(ComputeReading(FixedTarget, at.addSecs(i)));
+            if (previous) {
+                EXPECT_EQ(total, *previous - 1) << "tick " << i;
+            }
+            previous = total;
+        }
+    }
+    // The hour shown twice in October reads an hour apart.
+    const QDateTime first = inZone("2026-10-25T00:30:00Z", "Europe/Berlin");
+    const QDateTime second = inZone("2026-10-25T01:30:00Z", "Europe/Berlin");
+    ASSERT_EQ(first.time(), second.time());
+    EXPECT_EQ(totalSeconds(ComputeReading(FixedTarget, first)) - totalSeconds(ComputeReading(FixedTarget, second)),
+              3600);
+}
+
+// Where the offset at the target equals the offset now, the reading is the
+// wall-clock one to the last bit, roundings and carries included.
+TEST(RealTimeReading, SameOffsetGivesTheWallClockReading)
+{
+    const QTime times[] = {QTime(12, 0), QTime(8, 30, 0, 200), QTime(23, 59, 59, 999), QTime(0, 0, 0, 500)};
+    for (const char* zone : {"UTC", "Asia/Kolkata", "Europe/Berlin"}) {
+        for (const QTime& time : times) {
+            SCOPED_TRACE(testing::Message() << zone << " " << time.toString(Qt::ISODateWithMs).toStdString());
+            const QDateTime now(QDate(2026, 12, 15), time, QTimeZone(zone));
+            EXPECT_EQ(ComputeReading(FixedTarget, now), ComputeReading(FixedTarget, toDateTime(now)));
+        }
+    }
+    const QDateTime utcNow(QDate(1999, 12, 31), QTime(12, 0), Qt::UTC);
+    EXPECT_EQ(ComputeReading(FixedTarget, utcNow), (CountdownReading{true, 0, 12, 0, 0}));
+    EXPECT_FALSE(ComputeReading(0.0, utcNow).isSet);
+}
+
+// The program's own clock gives local times, in the zone that TZ names.
+TEST(RealTimeReading, LocalTimeFollowsTheZoneOfTheEnvironment)
+{
+    const QByteArray saved = qgetenv("TZ");
+    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+
+    const qint64 target = utc("1999-12-31T23:00:00Z").toMSecsSinceEpoch();
+    for (const char* nowUtc : {"2026-07-15T12:00:00Z", "2026-10-25T00:30:00Z", "2026-10-25T01:30:00Z"}) {
+        SCOPED_TRACE(nowUtc);
+        const QDateTime now = QDateTime::fromMSecsSinceEpoch(utc(nowUtc).toMSecsSinceEpoch(), Qt::LocalTime);
+        EXPECT_EQ(totalSeconds(ComputeReading(FixedTarget, now)), (target - now.toMSecsSinceEpoch()) / 1000);
+    }
+
+    if (hadTz)
+        qputenv("TZ", saved);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 TEST(DateTime, DayNumbersAndTimeOfDay)

@@ -10,12 +10,17 @@ check_eq "title bar shows the caption" "Tempovane" "$(window_name)"
 title=$(icon_name)
 check_match "icon name is the countdown" '^-?[0-9]+ Days -?[0-9]+:-?[0-9]+:-?[0-9]+$' "$title"
 
-# The countdown agrees with the clock: seconds left until local midnight, 1 January 2000.
-read -r days hours minutes seconds <<<"$(echo "$title" | sed 's/ Days / /; s/:/ /g')"
-shown=$(( ((days * 24 + hours) * 60 + minutes) * 60 + seconds ))
-expected=$(( $(date -d '2000-01-01 00:00:00' +%s) - $(date +%s) ))
-difference=$(( shown - expected )); difference=${difference#-}
-if [ "$difference" -le 2 ]; then echo "ok: countdown matches the clock"; else fail "countdown $shown s, clock says $expected s"; fi
+# The countdown agrees with the clock: the real seconds left until local
+# midnight, 1 January 2000, which date(1) places by the zone's rule of that day.
+check_countdown() { # what title
+  local days hours minutes seconds shown expected difference
+  read -r days hours minutes seconds <<<"$(echo "$2" | sed 's/ Days / /; s/:/ /g')"
+  shown=$(( ((days * 24 + hours) * 60 + minutes) * 60 + seconds ))
+  expected=$(( $(date -d '2000-01-01 00:00:00' +%s) - $(date +%s) ))
+  difference=$(( shown - expected )); difference=${difference#-}
+  if [ "$difference" -le 2 ]; then echo "ok: $1"; else fail "$1: countdown $shown s, clock says $expected s"; fi
+}
+check_countdown "countdown matches the clock" "$title"
 
 wait_until icon_name_is_not "$title" && echo "ok: the countdown ticks" || fail "the countdown did not change"
 
@@ -42,5 +47,15 @@ sed -i 's/^"PixelsPerInch"=.*/"PixelsPerInch"="120"/' "$hive"
 start_app
 check_eq "other resolution ignored" "183 108 218 $height" "$(geometry)"
 stop_app
+
+# Zones whose offset from UTC differs now from what it was at the target:
+# summer time in January 2000 and none now, and a move across the date line.
+for zone in America/Sao_Paulo Pacific/Apia; do
+  export TZ=$zone
+  start_app
+  check_countdown "countdown counts real time in $zone" "$(icon_name)"
+  stop_app
+done
+unset TZ
 
 finish
