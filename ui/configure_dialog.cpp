@@ -11,6 +11,7 @@
 #include "ui/shell_open.h"
 #include "ui_configure_dialog.h"
 #include "widgets/accessible_caption.h"
+#include "widgets/design_scale.h"
 
 #include <QKeyEvent>
 #include <QTimer>
@@ -39,6 +40,7 @@ TForm2::TForm2(TForm1& mainWindow, TForm3& infoWindow, Registry& registry, Error
     , m_errors(errors)
 {
     ui->setupUi(this);
+    scaleDesignedGeometry(*this);
     // The About text starts a little below the top of the group's contents,
     // clear of its frame, however much room the group's title takes in this font.
     const int belowFrame = ui->GroupBox2->contentsRect().top() + 3;

@@ -11,6 +11,7 @@
 #include "ui/settings_load.h"
 #include "ui_countdown_window.h"
 #include "widgets/accessible_caption.h"
+#include "widgets/design_scale.h"
 #include "widgets/font_height_field.h"
 #include "widgets/system_colors.h"
 
@@ -33,6 +34,7 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
     , m_mapRequestRetry(*this)
 {
     ui->setupUi(this);
+    scaleDesignedGeometry(*this);
     move(DesignedPosition);
     // Until the first tick each field shows one space (a .ui file cannot hold
     // a text of white space alone).

@@ -1,10 +1,13 @@
 #include "ui/display_layout_apply.h"
 
+#include "core/countdown.h"
 #include "core/display_layout.h"
 #include "ui/countdown_window.h"
 #include "widgets/auto_size_label.h"
+#include "widgets/design_scale.h"
 #include "widgets/font_height_field.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 
 #include <algorithm>
@@ -23,22 +26,34 @@ void setPointSize(QWidget& widget, int points)
     widget.setFont(font);
 }
 
+// The width that shows both the field's widest number and its word while
+// no target is set.
+int widthToShowEveryText(const FontHeightField& field, const char* widestNumber, const QString& unsetText)
+{
+    return std::max(field.widthToShow(QLatin1String(widestNumber)), field.widthToShow(unsetText));
+}
+
 } // namespace
 
 void applyDisplaySize(TForm1& window, int S)
 {
     const DisplayControls controls = window.displayControls();
     const FieldColumns columns = fieldColumns(S, controls.fields[0]->x());
+    const std::array<QString, 4> unsetTexts = DisplayTexts(CountdownReading{});
 
     DisplayMeasurements measured;
     measured.edit1Left = controls.fields[0]->x();
+    measured.scale = designScale(window);
     for (std::size_t i = 0; i < 4; ++i) {
         setPointSize(*controls.captions[i], S);
         setPointSize(*controls.fields[i], columns.E);
         measured.captionSizes[i] = controls.captions[i]->size();
         measured.captionTops[i] = controls.captions[i]->y();
         measured.fieldHeights[i] = controls.fields[i]->height();
+        measured.fieldTextWidths[i] = widthToShowEveryText(*controls.fields[i], kWidestFieldNumbers[i], unsetTexts[i]);
     }
+    // Neighbouring captions stay at least a space apart, so that they read as words.
+    measured.captionSpacing = QFontMetrics(controls.captions[0]->font()).horizontalAdvance(QLatin1Char(' '));
     for (std::size_t i = 0; i < 3; ++i) {
         measured.buttonWidths[i] = controls.buttons[i]->width();
         measured.buttonBottoms[i] = controls.buttons[i]->y() + controls.buttons[i]->height();

@@ -1,6 +1,7 @@
 #include "widgets/color_combo_box.h"
 
 #include "widgets/accessibility.h"
+#include "widgets/design_scale.h"
 #include "widgets/system_colors.h"
 
 #include <QPainter>
@@ -14,15 +15,17 @@ namespace {
 constexpr int ColorRole = Qt::UserRole;
 
 void paintEntry(QPainter& painter, const QRect& item, const QColor& swatch, const QString& name,
-                const QColor& outline, const QColor& textColor, const QFont& font)
+                const QColor& outline, const QColor& textColor, const QFont& font, const QWidget& widget)
 {
-    const QRect frame(QPoint(item.left() + ColorComboBox::SwatchLeft, item.top() + 2),
-                      QPoint(item.left() + ColorComboBox::SwatchRight - 1, item.bottom() - 2));
+    const auto px = [&widget](int designed) { return scaledToScreen(widget, designed); };
+    const QRect frame(QPoint(item.left() + px(ColorComboBox::SwatchLeft), item.top() + px(2)),
+                      QPoint(item.left() + px(ColorComboBox::SwatchRight) - 1, item.bottom() - px(2)));
     if (frame.height() >= 3) {
+        const int line = px(1);
         painter.fillRect(frame, outline);
-        painter.fillRect(frame.adjusted(1, 1, -1, -1), swatch);
+        painter.fillRect(frame.adjusted(line, line, -line, -line), swatch);
     }
-    const QRect textRect(QPoint(item.left() + ColorComboBox::TextLeft, item.top()), item.bottomRight());
+    const QRect textRect(QPoint(item.left() + px(ColorComboBox::TextLeft), item.top()), item.bottomRight());
     painter.setFont(font);
     painter.setPen(textColor);
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
@@ -30,7 +33,11 @@ void paintEntry(QPainter& painter, const QRect& item, const QColor& swatch, cons
 
 class ColorEntryDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit ColorEntryDelegate(QWidget* box)
+        : QStyledItemDelegate(box)
+        , m_box(*box)
+    {
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -43,7 +50,8 @@ public:
         const auto color = TColor(index.data(ColorRole).toInt());
         paintEntry(*painter, option.rect, toQColor(color, palette), index.data(Qt::DisplayRole).toString(),
                    palette.color(group, QPalette::WindowText),
-                   palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text), option.font);
+                   palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text), option.font,
+                   m_box);
         painter->restore();
     }
 
@@ -51,10 +59,13 @@ public:
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         const int textWidth = option.fontMetrics.horizontalAdvance(index.data(Qt::DisplayRole).toString());
-        size.setWidth(ColorComboBox::TextLeft + textWidth + 4);
+        size.setWidth(scaledToScreen(m_box, ColorComboBox::TextLeft) + textWidth + scaledToScreen(m_box, 4));
         size.setHeight(std::max(size.height(), option.fontMetrics.height() + 4));
         return size;
     }
+
+private:
+    const QWidget& m_box;
 };
 
 } // namespace
@@ -87,12 +98,12 @@ void ColorComboBox::setValue(TColor color)
 
 QSize ColorComboBox::sizeHint() const
 {
-    return QComboBox::sizeHint() + QSize(TextLeft, 0);
+    return QComboBox::sizeHint() + QSize(scaledToScreen(*this, TextLeft), 0);
 }
 
 QSize ColorComboBox::minimumSizeHint() const
 {
-    return QComboBox::minimumSizeHint() + QSize(TextLeft, 0);
+    return QComboBox::minimumSizeHint() + QSize(scaledToScreen(*this, TextLeft), 0);
 }
 
 void ColorComboBox::paintEvent(QPaintEvent*)
@@ -110,7 +121,8 @@ void ColorComboBox::paintEvent(QPaintEvent*)
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Normal : QPalette::Disabled;
     painter.setClipRect(field);
     paintEntry(painter, field, toQColor(m_value, palette()), itemText(index),
-               palette().color(group, QPalette::WindowText), palette().color(group, QPalette::ButtonText), font());
+               palette().color(group, QPalette::WindowText), palette().color(group, QPalette::ButtonText), font(),
+               *this);
 }
 
 } // namespace tempovane

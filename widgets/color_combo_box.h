@@ -13,8 +13,9 @@ class ColorComboBox : public QComboBox {
     Q_OBJECT
 
 public:
-    // Item-relative geometry of an entry: the swatch's outline spans
-    // [SwatchLeft, SwatchRight), the name starts at TextLeft.
+    // Item-relative geometry of an entry in designed pixels (see
+    // design_scale.h): the swatch's outline spans [SwatchLeft, SwatchRight),
+    // the name starts at TextLeft.
     static constexpr int SwatchLeft = 2;
     static constexpr int SwatchRight = 24;
     static constexpr int TextLeft = 28;

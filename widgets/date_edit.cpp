@@ -1,6 +1,7 @@
 #include "widgets/date_edit.h"
 
 #include "widgets/accessibility.h"
+#include "widgets/design_scale.h"
 
 #include <QCalendarWidget>
 #include <QEvent>
@@ -237,8 +238,9 @@ void DateEdit::placeButton()
     QStyleOptionFrame option;
     initStyleOption(&option);
     const int frame = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this) : 0;
-    m_button->setGeometry(width() - frame - ButtonWidth, frame, ButtonWidth, std::max(0, height() - 2 * frame));
-    setTextMargins(0, 0, ButtonWidth, 0);
+    const int buttonWidth = scaledToScreen(*this, ButtonWidth);
+    m_button->setGeometry(width() - frame - buttonWidth, frame, buttonWidth, std::max(0, height() - 2 * frame));
+    setTextMargins(0, 0, buttonWidth, 0);
 }
 
 void DateEdit::openCalendar()

@@ -43,6 +43,7 @@ class DateEdit : public QLineEdit {
     Q_PROPERTY(QDate date READ date WRITE setDate)
 
 public:
+    // In designed pixels (see design_scale.h).
     static constexpr int ButtonWidth = 20;
 
     explicit DateEdit(QWidget* parent = nullptr);

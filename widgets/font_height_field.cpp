@@ -4,6 +4,11 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tempovane {
 
@@ -29,6 +34,20 @@ void FontHeightField::setText(const QString& text)
 int FontHeightField::heightForFont(const QFont& font)
 {
     return QFontMetrics(font).height() + 8;
+}
+
+int FontHeightField::widthToShow(const QString& text) const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    // A line edit draws a text that it cannot centre in its own reckoning
+    // from this far in from the left of its contents, and clips it at their
+    // right edge: what shows is the ink, however far the advance reaches.
+    constexpr int TextIndent = 2;
+    const double inkRight = QFontMetricsF(font()).tightBoundingRect(text).right();
+    return width() - contents.width() + TextIndent + int(std::ceil(std::max(inkRight, 0.0)));
 }
 
 void FontHeightField::changeEvent(QEvent* event)

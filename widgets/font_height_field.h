@@ -18,6 +18,9 @@ public:
 
     static int heightForFont(const QFont& font);
 
+    // The narrowest width at which the field shows `text` whole in its font.
+    int widthToShow(const QString& text) const;
+
 protected:
     void changeEvent(QEvent* event) override;
 };

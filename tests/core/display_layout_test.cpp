@@ -95,11 +95,18 @@ TEST(DisplayLayout, LayingOutAgainFromTheAppliedGeometryChangesNothing)
     EXPECT_EQ(layOut(12, again), layOut(12, first));
 }
 
+// A wider face whose captions still keep apart and whose numbers still fit
+// leaves the columns as designed.
 TEST(DisplayLayout, WiderFaceMovesCaptionsAndTallerFieldsGrowTheWindowOnly)
 {
-    const DisplayGeometry narrow = layOut(12, twelvePointMeasurements());
-    const DisplayGeometry wide =
-        layOut(12, measurements({QSize(50, 22), QSize(61, 22), QSize(35, 22), QSize(39, 22)}, 36));
+    DisplayMeasurements narrowFace = twelvePointMeasurements();
+    narrowFace.captionSpacing = 4;
+    narrowFace.fieldTextWidths = {63, 35, 35, 35};
+    DisplayMeasurements wideFace = measurements({QSize(44, 22), QSize(45, 22), QSize(31, 22), QSize(33, 22)}, 36);
+    wideFace.captionSpacing = 4;
+    wideFace.fieldTextWidths = {60, 33, 33, 33};
+    const DisplayGeometry narrow = layOut(12, narrowFace);
+    const DisplayGeometry wide = layOut(12, wideFace);
 
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
@@ -108,9 +115,112 @@ TEST(DisplayLayout, WiderFaceMovesCaptionsAndTallerFieldsGrowTheWindowOnly)
         EXPECT_LT(wide.captions[i].left(), narrow.captions[i].left());
         EXPECT_EQ(wide.fields[i].top(), 24);
     }
-    EXPECT_EQ(wide.captions[0].left(), 6 + 31 - 25);
+    EXPECT_EQ(wide.captions[0].left(), 6 + 31 - 22);
     EXPECT_EQ(wide.outer, QSize(223, 24 + 36 + 28));
     EXPECT_EQ(wide.buttonLefts, narrow.buttonLefts);
+    EXPECT_EQ(narrow, layOut(12, twelvePointMeasurements()));
+}
+
+// What DejaVu Sans Mono needs at size 12: "-99999" and "-59" do not fit the
+// designed widths (63 and 35), and "Min" would come 8 px after "Hours",
+// less than a space (10 px).
+TEST(DisplayLayout, FieldTooNarrowForItsTextGrowsAndTheWindowWithIt)
+{
+    DisplayMeasurements m = measurements({QSize(41, 19), QSize(51, 19), QSize(31, 19), QSize(31, 19)}, 30);
+    m.captionSpacing = 10;
+    m.fieldTextWidths = {77, 42, 42, 42};
+
+    const DisplayGeometry g = layOut(12, m);
+
+    const std::array<int, 4> widths{77, 42, 42, 42};
+    const std::array<int, 4> lefts{6, 6 + 77 + 7, 90 + 42 + 7 + 2, 141 + 42 + 7};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(g.fields[i].width(), widths[i]);
+        EXPECT_EQ(g.fields[i].left(), lefts[i]);
+        EXPECT_EQ(g.captions[i].left(), captionLeft(lefts[i], widths[i], m.captionSizes[i].width()));
+        if (i > 0) {
+            EXPECT_GE(g.captions[i].left() - g.captions[i - 1].right() - 1, m.captionSpacing);
+        }
+    }
+    EXPECT_EQ(g.outer, QSize(190 + 42 + 28, 21 + 30 + 28));
+    EXPECT_EQ(g.buttonLefts[0], 260 - 19 - 5);
+    EXPECT_EQ(g.client, QSize(255, 58));
+
+    // Only the field that needs it grows.
+    m.fieldTextWidths = {77, 0, 0, 0};
+    m.captionSpacing = 0;
+    const DisplayGeometry dayOnly = layOut(12, m);
+    const std::array<int, 4> dayOnlyLefts{6, 90, 90 + 35 + 7, 132 + 35 + 7};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(dayOnly.fields[i].width(), i == 0 ? 77 : 35);
+        EXPECT_EQ(dayOnly.fields[i].left(), dayOnlyLefts[i]);
+    }
+}
+
+// DejaVu Sans Mono captions at size 22 over the designed columns: "Hours"
+// and "Min" would come 2 px apart, "HoursMin" at a glance.
+TEST(DisplayLayout, CaptionsKeepTheSpacingBetweenThemMovingTheFieldsAfter)
+{
+    DisplayMeasurements m = measurements({QSize(68, 36), QSize(85, 36), QSize(51, 36), QSize(51, 36)}, 45);
+    m.captionSpacing = 17;
+
+    const DisplayGeometry designed = layOut(22, twelvePointMeasurements());
+    const DisplayGeometry g = layOut(22, m);
+
+    for (int i = 1; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(g.fields[i].width(), designed.fields[i].width());
+        const int gap = g.captions[i].left() - (g.captions[i - 1].left() + g.captions[i - 1].width());
+        const int fieldGap = g.fields[i].left() - (g.fields[i - 1].left() + g.fields[i - 1].width());
+        EXPECT_GE(gap, 17);
+        // The fields move no further than the captions need.
+        EXPECT_TRUE(fieldGap == 12 || gap == 17) << "field gap " << fieldGap << ", caption gap " << gap;
+    }
+    EXPECT_GT(g.outer.width(), designed.outer.width());
+    EXPECT_EQ(g.buttonLefts[0], g.outer.width() - 24);
+}
+
+// At 192 dpi without the toolkit's scaling every designed length doubles,
+// and so does the whole window, where the fonts (in points) double too.
+TEST(DisplayLayout, HighDpiScreenGetsTheDesignInProportion)
+{
+    const DisplayMeasurements at96 = twelvePointMeasurements();
+    DisplayMeasurements at192 = at96;
+    at192.scale = 2.0;
+    for (int i = 0; i < 4; ++i) {
+        at192.captionSizes[i] *= 2;
+        at192.captionTops[i] *= 2;
+        at192.fieldHeights[i] *= 2;
+    }
+    at192.edit1Left *= 2;
+    at192.buttonWidths = {38, 38, 38};
+    at192.buttonBottoms = {38, 76, 116};
+
+    const DisplayGeometry one = layOut(12, at96);
+    const DisplayGeometry two = layOut(12, at192);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(two.captions[i].size(), one.captions[i].size() * 2);
+        EXPECT_EQ(two.captions[i].top(), one.captions[i].top() * 2);
+        // Halving an odd width loses half a pixel at 96 dpi and none at 192.
+        EXPECT_NEAR(two.captions[i].left(), one.captions[i].left() * 2, 1);
+        EXPECT_EQ(two.fields[i], QRect(one.fields[i].topLeft() * 2, one.fields[i].size() * 2));
+    }
+    EXPECT_EQ(two.outer, one.outer * 2);
+    EXPECT_EQ(two.client, one.client * 2);
+    EXPECT_EQ(two.buttonLefts[0], one.buttonLefts[0] * 2);
+    EXPECT_EQ(two.captionPointSize, 12);
+    EXPECT_EQ(two.fieldPointSize, 14);
+
+    // 144 dpi: each designed length to the nearest pixel.
+    const FieldColumns c = fieldColumns(12, 9, 1.5);
+    EXPECT_EQ(c.widths, (std::array<int, 4>{95, 53, 53, 53})); // 94.5 and 52.5
+    EXPECT_EQ(c.H, 11);                                       // 10.5
+    EXPECT_EQ(c.lefts, (std::array<int, 4>{9, 115, 179, 243}));
+    EXPECT_EQ(scaledLength(28, 1.5), 42);
+    EXPECT_EQ(scaledLength(19, 1.5), 29);
+    EXPECT_EQ(scaledLength(19, 0.0), 19) << "a scale that is no scale counts as 1";
 }
 
 TEST(DisplayLayout, EachControlFollowsItsOwnMeasurements)
@@ -218,7 +328,8 @@ TEST_P(ColumnsTest, SizesOutsideTheFieldRangeGiveUsableGeometry)
     EXPECT_EQ(columns.widths, c.widths);
     EXPECT_EQ(columns.lefts, c.lefts);
 
-    const DisplayGeometry g = layOut(c.S, twelvePointMeasurements());
+    // Captions as narrow as such sizes make them, so that they never meet.
+    const DisplayGeometry g = layOut(c.S, measurements({QSize(0, 20), QSize(0, 20), QSize(0, 20), QSize(0, 20)}, 32));
     EXPECT_EQ(g.outer, QSize(c.outerWidth, 82));
     EXPECT_EQ(g.buttonLefts[0], c.outerWidth - 24);
     for (const QRect& r : g.fields) {

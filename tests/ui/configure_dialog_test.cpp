@@ -9,12 +9,14 @@
 #include "ui/info_window.h"
 #include "widgets/color_combo_box.h"
 #include "widgets/date_edit.h"
+#include "widgets/design_scale.h"
 #include "widgets/font_combo_box.h"
 #include "widgets/font_height_field.h"
 #include "widgets/spin_edit.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 #include <ostream>
 
 using namespace tempovane;
@@ -303,7 +306,7 @@ TEST_F(ConfigureDialogTest, ResetThenOkStoresTheDesignSettingsAndTheTitle)
     openDialog();
     button("btnreset")->click();
     EXPECT_EQ(dialog().sizeField().value(), 12);
-    EXPECT_EQ(mainClientSize().width(), 218);
+    EXPECT_EQ(mainClientSize().width(), scaledToScreen(window(), 218));
     EXPECT_EQ(window().color(), clBtnFace);
     EXPECT_EQ(colorList()->value(), clBtnFace);
     EXPECT_EQ(colorList()->currentIndex(), -1);
@@ -493,6 +496,41 @@ TEST_F(ConfigureDialogTest, AboutTextFitsItsBoxBelowTheGroupFrame)
                                            QSize(about->width(), metrics.lineSpacing() * 5), about->geometry());
     EXPECT_GE(text.top(), group->contentsRect().top() + 2) << "the first line keeps clear of the frame";
     EXPECT_LE(text.bottom(), control<QWidget>(dialog(), "Label4")->y()) << "the last line keeps clear of the links";
+}
+
+// Every caption, link, field and button keeps to its own place and shows
+// its text whole, at 96 dpi and, with the toolkit's scaling off, at 192.
+TEST_F(ConfigureDialogTest, ControlsKeepApartAndShowTheirTextsWhole)
+{
+    // The click area lies under the time and date fields by design, and the
+    // groups hold controls.
+    std::vector<QWidget*> controls;
+    for (QWidget* widget : dialog().findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || name == QLatin1String("SecretPanel1")
+            || qobject_cast<QGroupBox*>(widget) || widget->isWindow())
+            continue;
+        controls.push_back(widget);
+    }
+    ASSERT_GE(controls.size(), 20u);
+    const auto inDialog = [this](QWidget* w) { return QRect(w->mapTo(&dialog(), QPoint(0, 0)), w->size()); };
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const QRect r = inDialog(controls[i]);
+        EXPECT_TRUE(dialog().rect().contains(r)) << controls[i]->objectName().toStdString() << " is cut";
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(r.intersects(inDialog(controls[j])))
+                << controls[i]->objectName().toStdString() << " lies on " << controls[j]->objectName().toStdString();
+    }
+    for (QLabel* label : dialog().findChildren<QLabel*>()) {
+        const QSize text = label->fontMetrics().size(0, label->text());
+        EXPECT_GE(label->width(), text.width()) << label->objectName().toStdString();
+        EXPECT_GE(label->height(), text.height()) << label->objectName().toStdString();
+    }
+    for (QPushButton* button : dialog().findChildren<QPushButton*>())
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 4)
+            << button->objectName().toStdString();
+    for (QGroupBox* group : dialog().findChildren<QGroupBox*>())
+        EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()), group->width() / 2);
 }
 
 TEST_F(ConfigureDialogTest, TabOrderFollowsTheDesign)
