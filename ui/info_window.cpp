@@ -3,6 +3,7 @@
 #include "platform/screen_centre.h"
 #include "ui/shell_open.h"
 #include "ui_info_window.h"
+#include "widgets/design_scale.h"
 
 #include <QKeyEvent>
 
@@ -13,6 +14,7 @@ TForm3::TForm3(QWidget* parent)
     , ui(std::make_unique<Ui::TForm3>())
 {
     ui->setupUi(this);
+    scaleDesignedGeometry(*this);
     ui->Edit1->setText(QStringLiteral(TEMPOVANE_INFO_ADDRESS));
     ui->Edit1->setAccessibleDescription(ui->Edit1->text());
     wireHandlers();
