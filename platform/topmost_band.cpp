@@ -12,15 +12,6 @@
 namespace tempovane {
 namespace {
 
-bool isMapped(xcb_connection_t* connection, xcb_window_t window)
-{
-    xcb_get_window_attributes_reply_t* reply =
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr);
-    const bool mapped = reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
-    std::free(reply);
-    return mapped;
-}
-
 // Before the window is mapped the window manager reads _NET_WM_STATE from the
 // window itself; afterwards only a request to the root window changes it.
 void setStateOnUnmapped(xcb_connection_t* c, xcb_window_t window, xcb_atom_t netWmState, xcb_atom_t above, bool on)

@@ -19,15 +19,6 @@ constexpr int LongestIntervalMs = 4000;
 constexpr std::uint32_t NormalState = 1;
 constexpr std::uint32_t IconicState = 3;
 
-bool mapped(xcb_connection_t* c, xcb_window_t window)
-{
-    xcb_get_window_attributes_reply_t* reply =
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
-    const bool result = reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
-    std::free(reply);
-    return result;
-}
-
 // A window manager marks every window it has taken over with WM_STATE.
 bool managed(xcb_connection_t* c, xcb_window_t window)
 {
@@ -87,7 +78,7 @@ void MapRequestRetry::check()
 {
     xcb_connection_t* c = x11Connection();
     const auto id = xcb_window_t(m_window.internalWinId());
-    if (!c || id == XCB_WINDOW_NONE || !m_window.isVisible() || mapped(c, id) || managed(c, id))
+    if (!c || id == XCB_WINDOW_NONE || !m_window.isVisible() || isMapped(c, id) || managed(c, id))
         return;
     if (m_window.isMinimized()) {
         // Asking to map it would ask to restore it: any request to the window

@@ -13,6 +13,8 @@ namespace tempovane {
 xcb_connection_t* x11Connection();
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name);
 xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window);
+// Whether the window is mapped (viewable or under an unmapped parent).
+bool isMapped(xcb_connection_t* connection, xcb_window_t window);
 // Sends a request about a window to the window manager, as a client message
 // to the root window.
 void sendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t type,

@@ -234,7 +234,8 @@ TEST_F(OtherWritersTest, UnreadableLinesAreReportedOnceAndKeptThroughEverySave)
 TEST_F(OtherWritersTest, AFileDatedFarInTheFutureReadsAndIsReplaced)
 {
     writeBytes(path(), fileWithTitle("future"));
-    const timespec far[2] = {{16'000'000'000, 999'999'999}, {16'000'000'000, 999'999'999}};  // year 2477
+    // Past where nanoseconds since 1970 fit in 64 bits.
+    const timespec far[2] = {{16'000'000'000, 999'999'999}, {16'000'000'000, 999'999'999}};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path()).constData(), far, 0), 0);
 
     RegistryHive hive(path());
