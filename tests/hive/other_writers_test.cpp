@@ -235,7 +235,8 @@ TEST_F(OtherWritersTest, AFileDatedFarInTheFutureReadsAndIsReplaced)
 {
     writeBytes(path(), fileWithTitle("future"));
     // Past where nanoseconds since 1970 fit in 64 bits.
-    const timespec far[2] = {{16'000'000'000, 999'999'999}, {16'000'000'000, 999'999'999}};
+    const timespec farFuture{16000000000, 999999999};
+    const timespec far[2] = {farFuture, farFuture};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path()).constData(), far, 0), 0);
 
     RegistryHive hive(path());
