@@ -1,5 +1,7 @@
 #include "core/countdown.h"
 
+#include "core/wall_clock.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -15,18 +17,6 @@ std::int32_t toInt32(double value)
 }
 
 constexpr double SecsPerDay = 86400.0;
-
-// The offset from UTC that the clocks of the time zone of `zoneOf` had when
-// they showed `local`. A wall-clock time that the zone cannot place takes
-// the offset of `zoneOf` itself.
-int offsetFromUtcAt(TDateTime local, const QDateTime& zoneOf)
-{
-    const TimeOfDay t = timeOf(local);
-    QDateTime at = zoneOf;
-    at.setDate(dateOf(local));
-    at.setTime(QTime(t.hour, t.minute, t.second, t.msec));
-    return at.isValid() ? at.offsetFromUtc() : zoneOf.offsetFromUtc();
-}
 
 // Days, hours, minutes and seconds of `diff` days.
 CountdownReading readingOf(double diff)
@@ -69,9 +59,18 @@ CountdownReading ComputeReading(TDateTime target, const QDateTime& now)
 {
     if (target == 0.0)
         return {};
+    // Now is an instant and keeps its own offset, which in an hour the clocks
+    // show twice tells the two passes apart; only the target's wall-clock time
+    // is placed through the zone's rules.
+    const QTimeZone zone = zoneOf(now);
+    const QDateTime nowUtc = now.toUTC();
+    const int nowOffset = zone.offsetFromUtc(nowUtc);
+    const QDateTime nowWall = nowUtc.addSecs(nowOffset);
+    const TimeOfDay t = timeOf(target);
+    const int targetOffset = offsetPlacingWallClock(dateOf(target), QTime(t.hour, t.minute, t.second, t.msec), zone);
     // An equal offset adds exactly nothing, so the result is the wall-clock one.
-    const double shift = (now.offsetFromUtc() - offsetFromUtcAt(target, now)) / SecsPerDay;
-    return readingOf(target - toDateTime(now) + shift);
+    const double shift = (nowOffset - targetOffset) / SecsPerDay;
+    return readingOf(target - toDateTime(nowWall.date(), nowWall.time()) + shift);
 }
 
 QString FormatTaskbarTitle(const CountdownReading& r)

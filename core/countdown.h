@@ -24,12 +24,12 @@ struct CountdownReading {
 // the difference of the two day numbers as they stand.
 CountdownReading ComputeReading(TDateTime target, TDateTime now);
 
-// The reading from the real time between `now` and the instant at which the
-// clocks of now's time zone show `target`: each wall-clock time counts with
-// the offset from UTC in force at its own instant, so the count goes on
-// second by second across a change of the clocks, and a target on the other
-// side of one is an hour nearer or further than its wall-clock time says.
-// Where both offsets agree (always in UTC) it is the reading above.
+// The reading from the real time between the instant `now` and the instant
+// at which the clocks of now's time zone show `target`: the target's
+// wall-clock time is placed with the offset in force at it (where the clocks
+// show it twice, the first pass; where they skip it, moved forward by the
+// gap), so the count goes on second by second across a change of the
+// clocks. Where both offsets agree (always in UTC) it is the reading above.
 CountdownReading ComputeReading(TDateTime target, const QDateTime& now);
 
 // "123 Days 4:5:6"; only for a set reading.

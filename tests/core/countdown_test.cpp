@@ -1,4 +1,5 @@
 #include "core/countdown.h"
+#include "core/wall_clock.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <ctime>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 using namespace tempovane;
 
@@ -194,27 +196,82 @@ TEST(RealTimeReading, SameOffsetGivesTheWallClockReading)
     EXPECT_FALSE(ComputeReading(0.0, utcNow).isSet);
 }
 
-// The program's own clock gives local times, in the zone that TZ names.
-TEST(RealTimeReading, LocalTimeFollowsTheZoneOfTheEnvironment)
-{
-    const QByteArray saved = qgetenv("TZ");
-    const bool hadTz = qEnvironmentVariableIsSet("TZ");
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
+// Through the program's own clock, in the zone that TZ names, each second
+// around a change of the clocks reads the real time to the target, also
+// where the clocks go back between two standard times (tzdata flags neither
+// offset as summer time), and at a made-up rule whose change falls on the
+// target midnight itself.
+struct ChangeCase {
+    const char* name;
+    const char* tz;
+    const char* targetUtc;
+    std::vector<const char*> nowsUtc;
+};
 
-    const qint64 target = utc("1999-12-31T23:00:00Z").toMSecsSinceEpoch();
-    for (const char* nowUtc : {"2026-07-15T12:00:00Z", "2026-10-25T00:30:00Z", "2026-10-25T01:30:00Z"}) {
-        SCOPED_TRACE(nowUtc);
-        const QDateTime now = QDateTime::fromMSecsSinceEpoch(utc(nowUtc).toMSecsSinceEpoch(), Qt::LocalTime);
-        EXPECT_EQ(totalSeconds(ComputeReading(FixedTarget, now)), (target - now.toMSecsSinceEpoch()) / 1000);
+const ChangeCase changeCases[] = {
+    {"berlin", "Europe/Berlin", "1999-12-31T23:00:00Z",
+     {"2026-07-15T12:00:00Z", "2026-10-25T00:30:00Z", "2026-10-25T01:00:00Z", "2026-10-25T01:30:00Z"}},
+    // +04 to +03 at 02:00 on 26 October 2014: 01:00 to 02:00 is shown twice.
+    {"moscow_back_between_standard_times", "Europe/Moscow", "1999-12-31T21:00:00Z",
+     {"2014-10-25T20:59:58Z", "2014-10-25T21:00:00Z", "2014-10-25T21:30:00Z", "2014-10-25T22:00:00Z",
+      "2014-10-25T22:30:00Z", "2014-10-25T23:00:00Z"}},
+    // +04 to +03 at 02:00 on 27 December 2020.
+    {"volgograd_back_between_standard_times", "Europe/Volgograd", "1999-12-31T21:00:00Z",
+     {"2020-12-26T21:00:00Z", "2020-12-26T21:45:00Z", "2020-12-26T22:00:00Z", "2020-12-26T22:15:00Z"}},
+    // Summer time (+3) ends at 01:00 on 1 January: midnight is shown twice
+    // and the first pass counts.
+    {"made_up_repeat_at_the_target", "XST-2XDT,M3.5.0/2,J1/1", "1999-12-31T21:00:00Z",
+     {"1999-12-31T20:59:59Z", "1999-12-31T21:30:00Z", "1999-12-31T22:30:00Z", "2026-07-15T12:00:00Z"}},
+    // Summer time (+3) starts at 00:00 on 1 January: midnight is skipped and
+    // moves forward to 01:00 summer time.
+    {"made_up_gap_at_the_target", "XST-2XDT,J1/0,M10.5.0/3", "1999-12-31T22:00:00Z",
+     {"1999-12-31T21:59:59Z", "1999-12-31T22:00:00Z", "2026-07-15T12:00:00Z", "2026-12-15T12:00:00Z"}},
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* out)
+{
+    *out << c.tz;
+}
+
+class ProgramClockTest : public ::testing::TestWithParam<ChangeCase> {
+protected:
+    void SetUp() override
+    {
+        m_hadTz = qEnvironmentVariableIsSet("TZ");
+        m_savedTz = qgetenv("TZ");
+        qputenv("TZ", GetParam().tz);
+        tzset();
+    }
+    void TearDown() override
+    {
+        if (m_hadTz)
+            qputenv("TZ", m_savedTz);
+        else
+            qunsetenv("TZ");
+        tzset();
     }
 
-    if (hadTz)
-        qputenv("TZ", saved);
-    else
-        qunsetenv("TZ");
-    tzset();
+private:
+    bool m_hadTz = false;
+    QByteArray m_savedTz;
+};
+
+TEST_P(ProgramClockTest, ReadsTheRealTimeEachSecondAroundTheChange)
+{
+    const ChangeCase& c = GetParam();
+    ASSERT_TRUE(QTimeZone::systemTimeZone().isValid()) << c.tz << " (is tzdata installed?)";
+    const qint64 target = utc(c.targetUtc).toMSecsSinceEpoch();
+    for (const char* nowUtc : c.nowsUtc) {
+        for (int tick = -2; tick <= 2; ++tick) {
+            const qint64 now = utc(nowUtc).toMSecsSinceEpoch() + tick * 1000;
+            SCOPED_TRACE(testing::Message() << nowUtc << " " << tick << " s");
+            EXPECT_EQ(totalSeconds(ComputeReading(FixedTarget, localClockAt(now))), (target - now) / 1000);
+        }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Zones, ProgramClockTest, ::testing::ValuesIn(changeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DateTime, DayNumbersAndTimeOfDay)
 {
