@@ -58,4 +58,25 @@ for zone in America/Sao_Paulo Pacific/Apia; do
 done
 unset TZ
 
+# In Moscow the clocks went back from +04 to +03 on 26 October 2014, both
+# standard time: half an hour into the first pass of the repeated hour, the
+# time since the target is 5412 days and half an hour, not an hour and a
+# half. libfaketime starts the program's clock at that instant.
+faketime_library=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1 || true)
+if [ -n "$faketime_library" ]; then
+  # An offset from the real clock: an absolute FAKETIME is read as local
+  # time, which cannot name the first pass of a repeated hour.
+  printf '#!/bin/sh\nTZ=Europe/Moscow FAKETIME="-$(( $(date +%%s) - 1414272600 ))" LD_PRELOAD=%s exec "%s"\n' \
+    "$faketime_library" "$program" >"$work/at_moscow_change"
+  chmod +x "$work/at_moscow_change"
+  real_program=$program
+  program=$work/at_moscow_change
+  start_app
+  check_match "the repeated hour between two standard times" '^-5412 Days 0:-30:-?[0-9]+$' "$(icon_name)"
+  stop_app
+  program=$real_program
+else
+  echo "skipped: the repeated hour in Moscow (no libfaketime)"
+fi
+
 finish
