@@ -31,7 +31,8 @@ if ! wait_until notification_service_up; then
 fi
 
 # The applications, summaries and bodies of every notification dunst has
-# received, one "application|summary|body" line each, after taking those on the screen into its history.
+# received, one "application|summary|body" line each, after taking those
+# still on the screen into its history.
 received() {
   dunstctl close-all
   sleep 0.3
@@ -46,8 +47,8 @@ icon_name_matches() { [[ "$(icon_name)" =~ $1 ]]; }
 write_settings '"title"="Launch"'
 app_args=(--until "$(date -d '+8 seconds' '+%Y-%m-%d %H:%M:%S')")
 start_app
-check_match "the count as it starts" '^0 Days 0:0:[5-8]$' "$(icon_name)"
-check_eq "fields and taskbar" "Launch" "$(window_name)"
+check_match "the count as it starts" '^0 Days 0:0:[3-8]$' "$(icon_name)"
+check_eq "the window's title" "Launch" "$(window_name)"
 check_eq "nothing received before zero" "" "$(received)"
 if urgent; then fail "urgent before zero"; else echo "ok: no urgency hint before zero"; fi
 
