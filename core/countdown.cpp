@@ -73,6 +73,16 @@ CountdownReading ComputeReading(TDateTime target, const QDateTime& now)
     return readingOf(target - toDateTime(nowWall.date(), nowWall.time()) + shift);
 }
 
+CountdownReading ComputeReading(const QDateTime& instant, const QDateTime& now)
+{
+    return readingOf(now.msecsTo(instant) / (SecsPerDay * 1000));
+}
+
+bool HasReachedZero(const CountdownReading& r)
+{
+    return r.isSet && r.Days <= 0 && r.Hours <= 0 && r.Minutes <= 0 && r.Seconds <= 0;
+}
+
 QString FormatTaskbarTitle(const CountdownReading& r)
 {
     return QString::number(r.Days) + QLatin1String(" Days ") + QString::number(r.Hours) + QLatin1Char(':')

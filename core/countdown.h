@@ -32,6 +32,12 @@ CountdownReading ComputeReading(TDateTime target, TDateTime now);
 // clocks. Where both offsets agree (always in UTC) it is the reading above.
 CountdownReading ComputeReading(TDateTime target, const QDateTime& now);
 
+// The reading from the real time between `now` and an instant.
+CountdownReading ComputeReading(const QDateTime& instant, const QDateTime& now);
+
+// Whether a set reading shows zero or a time after its target.
+bool HasReachedZero(const CountdownReading& reading);
+
 // "123 Days 4:5:6"; only for a set reading.
 QString FormatTaskbarTitle(const CountdownReading& reading);
 

@@ -30,7 +30,7 @@ run=("${build[@]}" qt6-qpa-plugins fontconfig fonts-liberation2 tzdata xvfb xaut
 package=("${build[@]}" dpkg-dev debhelper)
 test=("${run[@]}" "${package[@]}"
   libgtest-dev ccache fonts-dejavu-core
-  x11-utils x11-apps x11-xserver-utils xdotool imagemagick openbox xfwm4 dbus-daemon faketime
+  x11-utils x11-apps x11-xserver-utils xdotool imagemagick openbox xfwm4 dbus-daemon dunst faketime
   at-spi2-core python3-gi gir1.2-atspi-2.0
   file lintian appstream desktop-file-utils man-db
 )

@@ -4,6 +4,7 @@
 #include "hive/hive_location.h"
 #include "hive/registry_hive.h"
 #include "platform/clock.h"
+#include "platform/desktop_notification.h"
 #include "platform/termination_request.h"
 #include "ui/application_title.h"
 #include "ui/command_line.h"
@@ -15,6 +16,7 @@
 #include "widgets/design_font.h"
 
 #include <QApplication>
+#include <QTimeZone>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -24,10 +26,19 @@ namespace tempovane {
 int runApplication(int argc, char** argv)
 {
     // Answered before Qt looks for a display, which it aborts without.
+    // A bad option ends the program before anything is read or shown.
     const QStringList arguments = programArguments(argc, argv);
-    if (const std::optional<QString> answer = answerWithoutWindows(arguments)) {
-        std::fputs(answer->toLocal8Bit().constData(), stdout);
+    SystemClock clock;
+    const CommandLine commandLine = readCommandLine(arguments, clock.now(), QTimeZone::systemTimeZone());
+    switch (commandLine.outcome) {
+    case CommandLine::Outcome::Answer:
+        std::fputs(commandLine.text.toLocal8Bit().constData(), stdout);
         return 0;
+    case CommandLine::Outcome::Refuse:
+        std::fprintf(stderr, "tempovane: %s\n", commandLine.text.toLocal8Bit().constData());
+        return 2;
+    case CommandLine::Outcome::Run:
+        break;
     }
     chooseWindowSystem(argc, argv);
     if (const std::optional<QString> problem = displayProblem(arguments)) {
@@ -59,9 +70,9 @@ int runApplication(int argc, char** argv)
     RegistryHive hive(hivePath, [&application, &errors](const QString& message) {
         QTimer::singleShot(0, &application, [&errors, message] { errors.show(message); });
     });
-    SystemClock clock;
-
-    TForm1 form1({hive, clock, title, errors});
+    DesktopNotification notification(QStringLiteral("Tempovane"), QStringLiteral("tempovane"),
+                                     QStringLiteral(TEMPOVANE_APP_ID));
+    TForm1 form1({hive, clock, title, errors}, commandLine.choice, &notification);
     TForm3 form3(&form1);
     TForm2 form2(form1, form3, hive, errors);
     form1.setConfigureDialog(&form2);

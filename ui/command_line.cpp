@@ -1,9 +1,101 @@
 #include "ui/command_line.h"
 
+#include "core/option_values.h"
 #include "platform/x11_display.h"
+
+#include <QCommandLineParser>
+
+#include <chrono>
 
 namespace tempovane {
 namespace {
+
+const QString OptionList = QStringLiteral("--until WHEN, --for DURATION, --profile NAME, --help or --version");
+const QString WhenExpected = QStringLiteral(
+    "a date, or a date and time, such as 2027-06-01, '2027-06-01 18:30' or 2027-06-01T18:30+02:00");
+const QString DurationExpected =
+    QStringLiteral("a duration longer than zero, such as 90s, 25m, 1h30m, 2d or 1:30:00");
+const QString ProfileExpected = QStringLiteral("a name of 1 to 64 printable characters without a backslash");
+
+// Qt's own options, which its application object reads after ours; their
+// values are Qt's to judge.
+QList<QCommandLineOption> qtOptions()
+{
+    QList<QCommandLineOption> options;
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+                             "qwindowgeometry", "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "session",
+                             "display", "name", "visual", "style", "stylesheet"})
+        options << QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    for (const char* name : {"reverse", "widgetcount", "sync", "nograb", "dograb", "testability"})
+        options << QCommandLineOption(QString::fromLatin1(name));
+    return options;
+}
+
+QString quoted(const QString& input)
+{
+    return u'\'' + input + u'\'';
+}
+
+// The argument in which the user wrote an option the parser names without
+// its dashes and value.
+QString spelledOption(const QStringList& arguments, const QString& name)
+{
+    for (const QString& argument : arguments) {
+        QStringView option(argument);
+        while (option.startsWith(u'-'))
+            option = option.mid(1);
+        if (option.size() != argument.size() && option.left(option.indexOf(u'=')) == name)
+            return argument;
+    }
+    return name;
+}
+
+QString valueExpected(const QString& option)
+{
+    QStringView name(option);
+    while (name.startsWith(u'-'))
+        name = name.mid(1);
+    if (name == u"until")
+        return WhenExpected + QStringLiteral(" after it");
+    if (name == u"for")
+        return DurationExpected + QStringLiteral(" after it");
+    if (name == u"profile")
+        return ProfileExpected + QStringLiteral(" after it");
+    return QStringLiteral("a value after it");
+}
+
+QString helpText()
+{
+    return QStringLiteral(
+        "Usage: tempovane [OPTION]... [Qt OPTION]...\n"
+        "A small desktop countdown clock. Without options it counts down to\n"
+        "midnight at the start of 1 January 2000.\n"
+        "\n"
+        "      --until WHEN     count down to WHEN: a date, or a date and time, in\n"
+        "                       local time or with an offset from UTC\n"
+        "                         --until 2027-06-01\n"
+        "                         --until '2027-06-01 18:30'\n"
+        "                         --until 2027-06-01T18:30:45+02:00\n"
+        "      --for DURATION   count down DURATION from now: 90s, 25m, 1h30m, 2d\n"
+        "                       or h:mm:ss\n"
+        "                         --for 25m\n"
+        "      --profile NAME   keep this window's title, colour, font, size and\n"
+        "                       place under NAME, apart from other windows'\n"
+        "                         --profile work --until 2027-06-01\n"
+        "  -h, --help           show this help and exit\n"
+        "      --version        show the version and exit\n"
+        "\n"
+        "When a countdown given by --until or --for reaches zero, a desktop\n"
+        "notification says so and the taskbar marks the window.\n"
+        "\n"
+        "Qt's standard options are taken as well, among them:\n"
+        "  -platform NAME       the Qt platform plugin (xcb, offscreen, ...)\n"
+        "  -display DISPLAY     the X display to open, in place of DISPLAY\n"
+        "\n"
+        "The settings are kept in $XDG_CONFIG_HOME/tempovane/registry.reg\n"
+        "(~/.config/tempovane/registry.reg). A bad option or value ends the\n"
+        "program with status 2. See tempovane(1).\n");
+}
 
 // The value after "-name" or "--name" (Qt takes both for its own options),
 // or joined to either with "=".
@@ -32,24 +124,85 @@ QStringList programArguments(int argc, char** argv)
     return arguments;
 }
 
+CommandLine readCommandLine(const QStringList& arguments, const QDateTime& now, const QTimeZone& zone)
+{
+    QCommandLineParser parser;
+    // As Qt reads its own options: "-platform" and "--platform" alike.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption until(QStringLiteral("until"), QString(), QStringLiteral("WHEN"));
+    const QCommandLineOption forDuration(QStringLiteral("for"), QString(), QStringLiteral("DURATION"));
+    const QCommandLineOption profile(QStringLiteral("profile"), QString(), QStringLiteral("NAME"));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions({until, forDuration, profile, help, version});
+    for (QCommandLineOption option : qtOptions()) {
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    const auto refuse = [](const QString& line) { return CommandLine{CommandLine::Outcome::Refuse, line, {}}; };
+    // The program's name stands before the list, as the list would.
+    if (!parser.parse(QStringList{QStringLiteral("tempovane")} + arguments)) {
+        if (!parser.unknownOptionNames().isEmpty()) {
+            return refuse(QStringLiteral("unknown option %1: expected %2")
+                              .arg(quoted(spelledOption(arguments, parser.unknownOptionNames().first())), OptionList));
+        }
+        // The one other failure: an option that takes a value came last.
+        const QString last = arguments.isEmpty() ? QString() : arguments.last();
+        return refuse(QStringLiteral("%1 without a value: expected %2").arg(quoted(last), valueExpected(last)));
+    }
+    if (parser.isSet(help))
+        return {CommandLine::Outcome::Answer, helpText(), {}};
+    if (parser.isSet(version))
+        return {CommandLine::Outcome::Answer, QStringLiteral("tempovane " TEMPOVANE_VERSION "\n"), {}};
+    if (!parser.positionalArguments().isEmpty()) {
+        return refuse(QStringLiteral("unexpected argument %1: expected options only, %2")
+                          .arg(quoted(parser.positionalArguments().first()), OptionList));
+    }
+    for (const QCommandLineOption* option : {&until, &forDuration, &profile}) {
+        if (parser.values(*option).size() > 1) {
+            return refuse(QStringLiteral("--%1 given %2 times: expected it once")
+                              .arg(option->names().first())
+                              .arg(parser.values(*option).size()));
+        }
+    }
+    if (parser.isSet(until) && parser.isSet(forDuration))
+        return refuse(QStringLiteral("--until and --for together: expected one of them"));
+
+    CountdownChoice choice;
+    if (parser.isSet(until)) {
+        const QString text = parser.value(until);
+        const std::optional<WhenText> when = parseWhenText(text);
+        if (!when)
+            return refuse(QStringLiteral("--until %1: expected %2").arg(quoted(text), WhenExpected));
+        const QDateTime instant = instantOfWhen(*when, zone);
+        if (std::chrono::abs(std::chrono::milliseconds(now.msecsTo(instant))) >= FarthestCount)
+            return refuse(QStringLiteral("--until %1: expected an instant less than %2 days from now")
+                              .arg(quoted(text))
+                              .arg(FarthestCount.count()));
+        choice.target = instant;
+    }
+    if (parser.isSet(forDuration)) {
+        const QString text = parser.value(forDuration);
+        const std::optional<std::chrono::seconds> duration = parseDuration(text);
+        if (!duration)
+            return refuse(QStringLiteral("--for %1: expected %2").arg(quoted(text), DurationExpected));
+        choice.target = now.toUTC().addSecs(duration->count());
+    }
+    if (parser.isSet(profile)) {
+        choice.profile = parser.value(profile);
+        if (!isValidProfileName(choice.profile))
+            return refuse(QStringLiteral("--profile %1: expected %2").arg(quoted(choice.profile), ProfileExpected));
+    }
+    return {CommandLine::Outcome::Run, QString(), choice};
+}
+
 std::optional<QString> answerWithoutWindows(const QStringList& arguments)
 {
-    if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h")))
-        return QStringLiteral("Usage: tempovane [OPTION]... [Qt OPTION]...\n"
-                              "A small desktop countdown clock.\n"
-                              "\n"
-                              "  -h, --help           show this help and exit\n"
-                              "      --version        show the version and exit\n"
-                              "\n"
-                              "Qt's standard options are taken as well, among them:\n"
-                              "  -platform NAME       the Qt platform plugin (xcb, offscreen, ...)\n"
-                              "  -display DISPLAY     the X display to open, in place of DISPLAY\n"
-                              "\n"
-                              "The settings are kept in $XDG_CONFIG_HOME/tempovane/registry.reg\n"
-                              "(~/.config/tempovane/registry.reg). See tempovane(1).\n");
-    if (arguments.contains(QLatin1String("--version")))
-        return QStringLiteral("tempovane " TEMPOVANE_VERSION "\n");
-    return std::nullopt;
+    const CommandLine commandLine = readCommandLine(arguments, QDateTime::currentDateTimeUtc(), QTimeZone::utc());
+    if (commandLine.outcome != CommandLine::Outcome::Answer)
+        return std::nullopt;
+    return commandLine.text;
 }
 
 std::optional<QByteArray> x11DisplayToOpen(const QByteArray& qpaPlatform, const QByteArray& display,

@@ -2,8 +2,11 @@
 
 #include "core/countdown.h"
 #include "core/tick_phase.h"
+#include "core/wall_clock.h"
 #include "platform/clock.h"
+#include "platform/desktop_notification.h"
 #include "platform/topmost_band.h"
+#include "platform/urgency_hint.h"
 #include "ui/application_title.h"
 #include "ui/configure_dialog.h"
 #include "ui/error_display.h"
@@ -23,15 +26,36 @@ namespace tempovane {
 namespace {
 // Where the window's frame opens when no placement of it was saved.
 constexpr QPoint DesignedPosition(183, 108);
+
+// The key above the settings key, and the settings key's name in it.
+QString placementKeyPath(const QString& profile)
+{
+    const QString path = settingsKeyPath(profile);
+    return path.left(path.lastIndexOf(u'\\'));
+}
+QString placementSection(const QString& profile)
+{
+    const QString path = settingsKeyPath(profile);
+    return path.mid(path.lastIndexOf(u'\\') + 1);
+}
+
 } // namespace
 
 TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
+    : TForm1(services, CountdownChoice{}, nullptr, parent)
+{
+}
+
+TForm1::TForm1(const MainWindowServices& services, const CountdownChoice& choice, DesktopNotice* notice,
+               QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::TForm1>())
     , m_services(services)
-    , FormPlacement1(*this, services.registry, QStringLiteral("Software\\Brackenlume"), QStringLiteral("Tempovane"))
+    , FormPlacement1(*this, services.registry, placementKeyPath(choice.profile), placementSection(choice.profile))
     , m_mapRequestRetry(*this)
+    , m_choice(choice)
+    , m_notice(notice)
 {
     ui->setupUi(this);
     scaleDesignedGeometry(*this);
@@ -102,14 +126,23 @@ void TForm1::addShortcuts()
 
 void TForm1::FormCreate()
 {
-    FKeyPath = QStringLiteral("Software\\Brackenlume\\Tempovane");
+    FKeyPath = settingsKeyPath(m_choice.profile);
 }
 
 void TForm1::FormActivate()
 {
     if (m_configureDialog)
         loadDisplaySettings(*this, *m_configureDialog, m_services.registry);
-    FTarget = FixedTarget;
+    if (m_choice.target) {
+        const QDateTime now = m_services.clock.now();
+        const QDateTime shown = m_choice.target->toTimeZone(zoneOf(now));
+        FTarget = toDateTime(shown.date(), shown.time());
+        m_countedInstant = m_choice.target;
+        // A notice is due only for an instant still ahead.
+        m_noticeDue = !HasReachedZero(ComputeReading(*m_countedInstant, now));
+    } else {
+        FTarget = FixedTarget;
+    }
     Timer1Timer();
     if (m_configureDialog) {
         m_configureDialog->spfontsizeClick();
@@ -119,13 +152,32 @@ void TForm1::FormActivate()
 
 void TForm1::Timer1Timer()
 {
-    const CountdownReading reading = ComputeReading(FTarget, m_services.clock.now());
+    const QDateTime now = m_services.clock.now();
+    const CountdownReading reading =
+        m_countedInstant ? ComputeReading(*m_countedInstant, now) : ComputeReading(FTarget, now);
     const auto texts = DisplayTexts(reading);
     const DisplayControls controls = displayControls();
     for (std::size_t i = 0; i < texts.size(); ++i)
         controls.fields[i]->setText(texts[i]);
     if (reading.isSet)
         m_services.title.setText(FormatTaskbarTitle(reading));
+    if (m_noticeDue && HasReachedZero(reading)) {
+        m_noticeDue = false;
+        noticeAtZero();
+    }
+}
+
+// Once per run, at the first tick that shows zero or less (a later one when
+// the machine slept through zero).
+void TForm1::noticeAtZero()
+{
+    if (m_notice) {
+        const QString summary = m_caption.isEmpty() ? QApplication::applicationName() : m_caption;
+        const QDateTime instant = m_countedInstant->toTimeZone(zoneOf(m_services.clock.now()));
+        m_notice->send(summary, QLocale().toString(instant, QLocale::LongFormat));
+    }
+    m_urgent = true;
+    setUrgencyHint(*this, true);
 }
 
 void TForm1::Button1Click()
@@ -250,6 +302,11 @@ void TForm1::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         showWindowTexts();
+    // The user has come to the window: the mark has done its work.
+    if (event->type() == QEvent::ActivationChange && m_urgent && isActiveWindow()) {
+        m_urgent = false;
+        setUrgencyHint(*this, false);
+    }
 }
 
 } // namespace tempovane

@@ -4,11 +4,13 @@
 #include "core/date_time.h"
 #include "platform/window_manager.h"
 #include "platform/window_placement.h"
+#include "ui/countdown_choice.h"
 
 #include <QTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QPushButton;
 
@@ -21,6 +23,7 @@ namespace tempovane {
 class ApplicationTitle;
 class AutoSizeLabel;
 class Clock;
+class DesktopNotice;
 class ErrorDisplay;
 class FontHeightField;
 class Registry;
@@ -42,11 +45,16 @@ struct DisplayControls {
 };
 
 // The main window: the countdown in four fields, ticking once a second,
-// with the countdown also published as the application title.
+// with the countdown also published as the application title. A chosen
+// target is counted in real time to its instant; when the count reaches
+// zero during the run, the notice gets a message and the window its
+// urgency hint. A chosen profile keeps the settings and placement apart.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(const MainWindowServices& services, QWidget* parent = nullptr);
+    TForm1(const MainWindowServices& services, const CountdownChoice& choice, DesktopNotice* notice = nullptr,
+           QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The Configure dialog that "?" opens.
@@ -83,6 +91,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void noticeAtZero();
     void wireHandlers();
     void addShortcuts();
     void scheduleNextTick();
@@ -98,6 +107,13 @@ private:
     TColor m_color = clBtnFace;
     TForm2* m_configureDialog = nullptr;
     bool m_shown = false;
+    CountdownChoice m_choice;
+    DesktopNotice* m_notice = nullptr;
+    // The instant counted down to, from the activation on; nothing while the
+    // fixed target (or none) is counted.
+    std::optional<QDateTime> m_countedInstant;
+    bool m_noticeDue = false;
+    bool m_urgent = false;
 };
 
 } // namespace tempovane

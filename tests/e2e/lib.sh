@@ -40,9 +40,10 @@ start_display() {
 export XDG_CONFIG_HOME="$work/config"
 hive="$XDG_CONFIG_HOME/tempovane/registry.reg"
 
-# Starts the program and returns at once.
+# Starts the program, with the options in app_args, and returns at once.
+app_args=()
 launch_app() {
-  "$program" >"$work/app.log" 2>&1 &
+  "$program" "${app_args[@]}" >"$work/app.log" 2>&1 &
   app_pid=$!
 }
 

@@ -1,0 +1,215 @@
+#include "core/date_text.h"
+#include "platform/desktop_notification.h"
+#include "support/fixed_clock.h"
+#include "support/memory_registry.h"
+#include "support/recording_error_display.h"
+#include "ui/application_title.h"
+#include "ui/configure_dialog.h"
+#include "ui/countdown_window.h"
+#include "ui/info_window.h"
+#include "widgets/date_edit.h"
+#include "widgets/design_font.h"
+#include "widgets/font_height_field.h"
+#include "widgets/spin_edit.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace tempovane;
+
+namespace {
+
+struct SentNotice {
+    QString summary;
+    QString body;
+};
+
+class RecordingNotice : public DesktopNotice {
+public:
+    void send(const QString& summary, const QString& body) override { sent.push_back({summary, body}); }
+    std::vector<SentNotice> sent;
+};
+
+QDateTime utc(int y, int mo, int d, int h, int mi, int s = 0, int ms = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), QTimeZone::utc());
+}
+
+// The program's windows as a run with a choice of target and profile makes them.
+struct ChosenRun {
+    ChosenRun(MemoryRegistry& registry, const CountdownChoice& choice, const QDateTime& start)
+        : clock(start)
+        , window({registry, clock, title, errors}, choice, &notice)
+        , dialog(window, info, registry, errors)
+    {
+        window.setConfigureDialog(&dialog);
+        window.show();
+        QApplication::processEvents();
+    }
+    ~ChosenRun()
+    {
+        info.hide();
+        dialog.hide();
+    }
+
+    QStringList fieldTexts() const
+    {
+        QStringList texts;
+        for (FontHeightField* field : window.displayControls().fields)
+            texts << field->text();
+        return texts;
+    }
+    // Moves the clock and ticks, as the timer does.
+    void tickAt(const QDateTime& now)
+    {
+        clock.set(now);
+        window.Timer1Timer();
+    }
+
+    struct DesignFont {
+        DesignFont() { useTheDesignFont(); }
+    } designFont;
+    FixedClock clock;
+    ApplicationTitle title{QStringLiteral("Tempovane")};
+    RecordingErrorDisplay errors{title};
+    RecordingNotice notice;
+    TForm1 window;
+    TForm3 info{&window};
+    TForm2 dialog;
+};
+
+TEST(ChosenTarget, CountsRealTimeToTheInstantNotItsWallClockTime)
+{
+    // In Berlin 02:30 comes twice on 31 October 2027; +01:00 names the second.
+    MemoryRegistry registry;
+    ChosenRun run(registry, {utc(2027, 10, 31, 1, 30), {}}, utc(2027, 10, 31, 0, 0));
+    EXPECT_EQ(run.fieldTexts(), QStringList({"0", "1", "30", "0"}));
+    EXPECT_EQ(run.title.text(), QStringLiteral("0 Days 1:30:0"));
+    // The dialog shows the instant as the clock's zone shows it.
+    EXPECT_EQ(run.window.FTarget, toDateTime(QDate(2027, 10, 31), QTime(1, 30)));
+
+    run.tickAt(utc(2027, 10, 31, 1, 31, 5));
+    EXPECT_EQ(run.fieldTexts(), QStringList({"0", "0", "-1", "-5"}));
+    EXPECT_EQ(run.title.text(), QStringLiteral("0 Days 0:-1:-5"));
+    EXPECT_TRUE(run.errors.messages.isEmpty());
+}
+
+TEST(ChosenTarget, NoticeOnceWhenTheCountReachesZero)
+{
+    MemoryRegistry registry;
+    registry.setString(QStringLiteral("Software\\Brackenlume\\Tempovane\\data"), "title", "Launch");
+    const QDateTime instant = utc(2027, 6, 1, 16, 30);
+    ChosenRun run(registry, {instant, {}}, instant.addSecs(-8));
+    EXPECT_EQ(run.fieldTexts(), QStringList({"0", "0", "0", "8"}));
+
+    run.tickAt(instant.addMSecs(-1500));
+    EXPECT_TRUE(run.notice.sent.empty()) << "the count still shows 0:0:2";
+    // The seconds round: zero shows from half a second before the instant.
+    run.tickAt(instant.addMSecs(-400));
+    EXPECT_EQ(run.fieldTexts(), QStringList({"0", "0", "0", "0"}));
+    ASSERT_EQ(run.notice.sent.size(), 1u);
+    EXPECT_EQ(run.notice.sent[0].summary, QStringLiteral("Launch"));
+    for (const char* part : {"2027", "June", "16:30:00"})
+        EXPECT_TRUE(run.notice.sent[0].body.contains(QLatin1String(part))) << run.notice.sent[0].body.toStdString();
+
+    for (int s = 1; s <= 3; ++s)
+        run.tickAt(instant.addSecs(s));
+    EXPECT_EQ(run.fieldTexts(), QStringList({"0", "0", "0", "-3"}));
+    EXPECT_EQ(run.notice.sent.size(), 1u);
+}
+
+TEST(ChosenTarget, NoticeAfterAMissedZero)
+{
+    // The machine slept through zero: the first tick after it sends the notice.
+    MemoryRegistry registry;
+    const QDateTime instant = utc(2027, 6, 1, 16, 30);
+    ChosenRun run(registry, {instant, {}}, instant.addSecs(-60));
+    run.tickAt(instant.addSecs(3600));
+    EXPECT_EQ(run.notice.sent.size(), 1u);
+}
+
+TEST(ChosenTarget, NoNoticeForAnInstantPastAtStart)
+{
+    MemoryRegistry registry;
+    const QDateTime instant = utc(2027, 6, 1, 16, 30);
+    ChosenRun run(registry, {instant, {}}, instant.addMSecs(200));
+    EXPECT_EQ(run.fieldTexts(), QStringList({"0", "0", "0", "0"}));
+    run.tickAt(instant.addSecs(2));
+    EXPECT_EQ(run.fieldTexts(), QStringList({"0", "0", "0", "-2"}));
+    EXPECT_TRUE(run.notice.sent.empty());
+}
+
+TEST(ChosenTarget, WithoutAChoiceTheFixedInstantAndNoNotice)
+{
+    MemoryRegistry registry;
+    // A stored date plays no part.
+    registry.setString(QStringLiteral("Software\\Brackenlume\\Tempovane\\data"), "date", "46000");
+    ChosenRun run(registry, {}, QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)));
+    EXPECT_EQ(run.window.FTarget, FixedTarget);
+    run.tickAt(QDateTime(QDate(2000, 1, 1), QTime(0, 0, 5)));
+    EXPECT_EQ(run.fieldTexts(), QStringList({"0", "0", "0", "-5"}));
+    EXPECT_TRUE(run.notice.sent.empty());
+}
+
+TEST(ChosenTarget, DialogShowsTheInstantAndOkStoresItsDate)
+{
+    MemoryRegistry registry;
+    // As --for 90s gives it, with the start's milliseconds.
+    const QDateTime start = QDateTime(QDate(2027, 6, 1), QTime(18, 0, 0, 700));
+    const QDateTime instant = start.addSecs(90).toUTC();
+    ChosenRun run(registry, {instant, {}}, start);
+    EXPECT_EQ(run.fieldTexts(), QStringList({"0", "0", "1", "30"}));
+
+    QDate shownDate;
+    QList<int> shownTime;
+    QTimer inside;
+    QObject::connect(&inside, &QTimer::timeout, [&] {
+        if (!run.dialog.isVisible())
+            return;
+        QCoreApplication::sendPostedEvents();
+        shownDate = run.dialog.findChild<DateEdit*>(QStringLiteral("DateEdit1"))->date();
+        for (const char* name : {"spHour", "spMin", "spSec"})
+            shownTime << run.dialog.findChild<SpinEdit*>(QLatin1String(name))->value();
+        run.dialog.findChild<QPushButton*>(QStringLiteral("btnCloseCFG"))->click();
+    });
+    inside.start(5);
+    run.window.displayControls().buttons[0]->click();
+
+    EXPECT_EQ(shownDate, QDate(2027, 6, 1));
+    EXPECT_EQ(shownTime, QList<int>({18, 1, 30}));
+    EXPECT_EQ(registry.text(QStringLiteral("Software\\Brackenlume\\Tempovane\\data"), QStringLiteral("date")),
+              DateToText(toDateTime(QDate(2027, 6, 1), QTime(18, 1, 30)), QLocale()));
+    // The count goes on to the instant itself, to the millisecond.
+    run.tickAt(instant.addMSecs(-600));
+    EXPECT_EQ(run.fieldTexts(), QStringList({"0", "0", "0", "1"}));
+    EXPECT_TRUE(run.errors.messages.isEmpty());
+}
+
+TEST(Profile, KeepsSettingsAndPlacementUnderItsOwnKey)
+{
+    const QString mainKey = QStringLiteral("Software\\Brackenlume\\Tempovane");
+    const QString profileKey = mainKey + QStringLiteral("\\Profiles\\work");
+    MemoryRegistry registry;
+    registry.setString(mainKey + QStringLiteral("\\data"), "title", "Main");
+    registry.setString(profileKey + QStringLiteral("\\data"), "title", "Work");
+    registry.setString(profileKey, "NormPos", "300,200,0,0");
+    {
+        ChosenRun run(registry, {std::nullopt, QStringLiteral("work")}, utc(2027, 6, 1, 8, 0));
+        EXPECT_EQ(run.window.FKeyPath, profileKey);
+        EXPECT_EQ(run.window.caption(), QStringLiteral("Work"));
+        EXPECT_EQ(run.window.frameGeometry().topLeft(), QPoint(300, 200));
+        run.window.move(320, 240);
+        run.window.close();
+        EXPECT_TRUE(run.errors.messages.isEmpty());
+    }
+    EXPECT_EQ(registry.text(profileKey, QStringLiteral("NormPos")).value_or(QString()).section(u',', 0, 1),
+              QStringLiteral("320,240"));
+    EXPECT_FALSE(registry.text(mainKey, QStringLiteral("NormPos")));
+    EXPECT_EQ(registry.text(mainKey + QStringLiteral("\\data"), QStringLiteral("title")), QStringLiteral("Main"));
+}
+
+} // namespace
