@@ -38,6 +38,8 @@ version=$(dpkg-parsechangelog -l "$repo/debian/changelog" -S Version)
 date=$(date -u -d "$(dpkg-parsechangelog -l "$repo/debian/changelog" -S Date)" +%F)
 [ "$(dpkg-deb -f "$deb" Version)" == "$version" ] || fail "package version $(dpkg-deb -f "$deb" Version), changelog $version"
 grep -q "<release version=\"$version\" date=\"$date\"/>" "$metainfo" || fail "metainfo release is not $version of $date"
+heading=$(zcat "$root/usr/share/man/man1/tempovane.1.gz" | grep -m1 '^\.TH ')
+[[ "$heading" == ".TH TEMPOVANE 1 $date \"Tempovane $version\" "* ]] || fail "manual page heading: $heading"
 echo "ok: version $version of $date throughout"
 
 depends=$(dpkg-deb -f "$deb" Depends)
