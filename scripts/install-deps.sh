@@ -35,6 +35,9 @@ test=("${run[@]}" "${package[@]}"
   file lintian appstream desktop-file-utils man-db
 )
 
+# The run through sudo below has named what it installs already.
+listed=0
+if [ "${1:-}" == --listed ]; then listed=1; shift; fi
 purposes=("$@")
 [ ${#purposes[@]} -gt 0 ] || purposes=(test)
 packages=()
@@ -53,10 +56,10 @@ for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
 done
 [ ${#missing[@]} -gt 0 ] || exit 0
 
-echo "To install: ${missing[*]}"
+[ "$listed" -eq 1 ] || echo "To install: ${missing[*]}"
 if [ "$(id -u)" -ne 0 ]; then
   if command -v sudo >/dev/null; then
-    exec sudo bash "$0" "${purposes[@]}"
+    exec sudo bash "$0" --listed "${purposes[@]}"
   fi
   echo "Installing packages needs root, and sudo is not installed. As root, run:" >&2
   echo "  bash $0 ${purposes[*]}" >&2

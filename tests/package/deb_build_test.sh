@@ -19,6 +19,8 @@ for kind in dsc deb; do
   grep -q "tempovane_.*\.$kind\$" "$changes" || fail "$changes lists no .$kind"
 done
 echo "ok: lintian on the source and binary packages, no errors or warnings"
+! grep -E '^CMake (Warning|Deprecation)|Could NOT find' "$folder/build.log" || fail "CMake's warnings in the build's log"
+echo "ok: no CMake warning in the build's log"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
