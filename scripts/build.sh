@@ -14,7 +14,9 @@ else
   [ -f build/CMakeCache.txt ] || options+=(-DTEMPOVANE_BUILD_TESTS=OFF)
 fi
 if command -v ccache >/dev/null; then options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-cmake -S . -B build -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${options[@]}" >/dev/null
+# CMake's own progress, without the compiler checks' steps.
+cmake -S . -B build -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${options[@]}" |
+  sed -u -E '/^-- (Detecting|Check for working|Performing Test|Checking for module)/d'
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done
 cmake --build build --parallel "$(nproc)" "${targets[@]}"

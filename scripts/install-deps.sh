@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs what Tempovane needs on Debian 12, for one or more purposes:
 #
-#   scripts/install-deps.sh [run|package|test]...
+#   scripts/install-deps.sh [run|package|screenshots|test]...
 #
 #   run      building the program with CMake and running it (a virtual
 #            display included, for machines without one)
 #   package  building the Debian packages (scripts/package.sh)
-#   test     everything scripts/test.sh needs: the two above, GoogleTest,
+#   screenshots  running the program under openbox and taking pictures of it
+#            (scripts/screenshots.sh)
+#   test     everything scripts/test.sh needs: the above, GoogleTest,
 #            window managers, X tools and the packaging checkers (the default)
 #
 # The build's own requirements are read from debian/control. Runs apt only
@@ -28,13 +30,17 @@ mapfile -t build < <(build_depends)
 build=(g++ make "${build[@]}")
 run=("${build[@]}" qt6-qpa-plugins fontconfig fonts-liberation2 tzdata xvfb xauth)
 package=("${build[@]}" dpkg-dev debhelper)
-test=("${run[@]}" "${package[@]}"
+screenshots=("${run[@]}" openbox xdotool x11-utils imagemagick)
+test=("${run[@]}" "${package[@]}" "${screenshots[@]}"
   libgtest-dev ccache fonts-dejavu-core
-  x11-utils x11-apps x11-xserver-utils xdotool imagemagick openbox xfwm4 dbus-daemon dunst faketime
+  x11-apps x11-xserver-utils xfwm4 dbus-daemon dunst faketime
   at-spi2-core python3-gi gir1.2-atspi-2.0
   file lintian appstream desktop-file-utils man-db
 )
 
+# The run through sudo below has named what it installs already.
+listed=0
+if [ "${1:-}" == --listed ]; then listed=1; shift; fi
 purposes=("$@")
 [ ${#purposes[@]} -gt 0 ] || purposes=(test)
 packages=()
@@ -42,8 +48,9 @@ for purpose in "${purposes[@]}"; do
   case $purpose in
     run) packages+=("${run[@]}") ;;
     package) packages+=("${package[@]}") ;;
+    screenshots) packages+=("${screenshots[@]}") ;;
     test) packages+=("${test[@]}") ;;
-    *) echo "usage: $0 [run|package|test]..." >&2; exit 2 ;;
+    *) echo "usage: $0 [run|package|screenshots|test]..." >&2; exit 2 ;;
   esac
 done
 
@@ -53,10 +60,10 @@ for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
 done
 [ ${#missing[@]} -gt 0 ] || exit 0
 
-echo "To install: ${missing[*]}"
+[ "$listed" -eq 1 ] || echo "To install: ${missing[*]}"
 if [ "$(id -u)" -ne 0 ]; then
   if command -v sudo >/dev/null; then
-    exec sudo bash "$0" "${purposes[@]}"
+    exec sudo bash "$0" --listed "${purposes[@]}"
   fi
   echo "Installing packages needs root, and sudo is not installed. As root, run:" >&2
   echo "  bash $0 ${purposes[*]}" >&2

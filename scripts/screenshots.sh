@@ -1,27 +1,25 @@
 #!/usr/bin/env bash
-# Takes the README pictures: the main window and the Configure dialog, each
-# with its title bar (drawn by openbox on a private Xvfb), written to
-# docs/main-window.png and docs/configure-dialog.png.
+# Takes the README's pictures: the main window and the Configure dialog, each
+# with its title bar (drawn by openbox on a private Xvfb), written as
+# main-window.png and configure-dialog.png into the folder named (docs to
+# renew the README's own).
 #
-#   scripts/screenshots.sh [path/to/tempovane]     default: build/ui/tempovane
+#   scripts/screenshots.sh FOLDER [path/to/tempovane]     default: build/ui/tempovane
+#
+# Installs what is missing, asking sudo for that step alone; run as root
+# through sudo, it goes on as the user who owns the checkout.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
-program=${1:-$repo/build/ui/tempovane}
-[ -x "$program" ] || { echo "no program at $program (build it with scripts/build.sh, or pass its path)" >&2; exit 1; }
-out="$repo/docs"
-
-needed=(Xvfb:xvfb xdotool:xdotool xprop:x11-utils xwininfo:x11-utils import:imagemagick openbox:openbox)
-missing=()
-for pair in "${needed[@]}"; do
-  command -v "${pair%%:*}" >/dev/null 2>&1 || missing+=("${pair#*:}")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
-  [ "$(id -u)" -eq 0 ] || { echo "missing packages: ${missing[*]} (run as root to install them)" >&2; exit 1; }
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ $# -lt 1 ] || [ -z "$1" ]; then
+  echo "usage: $0 FOLDER [path/to/tempovane]   (FOLDER docs renews the README's pictures)" >&2
+  exit 2
 fi
+bash "$repo/scripts/install-deps.sh" screenshots
+source "$repo/scripts/as_checkout_owner.sh"
+as_checkout_owner "$0" "$@"
+out=$1
+program=${2:-$repo/build/ui/tempovane}
+[ -x "$program" ] || { echo "no program at $program (build it with scripts/build.sh, or pass its path)" >&2; exit 1; }
 
 work=$(mktemp -d)
 pids=()

@@ -19,6 +19,8 @@ for kind in dsc deb; do
   grep -q "tempovane_.*\.$kind\$" "$changes" || fail "$changes lists no .$kind"
 done
 echo "ok: lintian on the source and binary packages, no errors or warnings"
+! grep -E '^CMake (Warning|Deprecation)|Could NOT find' "$folder/build.log" || fail "CMake's warnings in the build's log"
+echo "ok: no CMake warning in the build's log"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
@@ -38,6 +40,8 @@ version=$(dpkg-parsechangelog -l "$repo/debian/changelog" -S Version)
 date=$(date -u -d "$(dpkg-parsechangelog -l "$repo/debian/changelog" -S Date)" +%F)
 [ "$(dpkg-deb -f "$deb" Version)" == "$version" ] || fail "package version $(dpkg-deb -f "$deb" Version), changelog $version"
 grep -q "<release version=\"$version\" date=\"$date\"/>" "$metainfo" || fail "metainfo release is not $version of $date"
+heading=$(zcat "$root/usr/share/man/man1/tempovane.1.gz" | grep -m1 '^\.TH ')
+[[ "$heading" == ".TH TEMPOVANE 1 $date \"Tempovane $version\" "* ]] || fail "manual page heading: $heading"
 echo "ok: version $version of $date throughout"
 
 depends=$(dpkg-deb -f "$deb" Depends)
