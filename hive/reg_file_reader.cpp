@@ -151,6 +151,30 @@ bool isCurrentUserRoot(QStringView root)
         || root.compare(QLatin1StringView("HKCU"), Qt::CaseInsensitive) == 0;
 }
 
+// Below path, or path itself.
+bool isWithin(const QString& candidate, const QString& path)
+{
+    return candidate.size() >= path.size() && sameRegistryName(QStringView(candidate).left(path.size()), path)
+        && (candidate.size() == path.size() || candidate[path.size()] == u'\\');
+}
+
+// What the registry would refuse in a key's path, or nothing.
+QString keyPathFault(const QString& path, bool belowRoot)
+{
+    if (belowRoot && path.isEmpty())
+        return QStringLiteral("an invalid key name");
+    if (path.isEmpty())
+        return {};
+    qsizetype depth = 0;
+    for (QStringView name : QStringView(path).split(u'\\')) {
+        if (++depth > MaxKeyDepth)
+            return QStringLiteral("a key more than %1 levels deep").arg(MaxKeyDepth);
+        if (name.size() > MaxKeyNameLength)
+            return QStringLiteral("a key name longer than %1 characters").arg(MaxKeyNameLength);
+    }
+    return isValidKeyPath(path) ? QString() : QStringLiteral("an invalid key name");
+}
+
 const QString UnfinishedHex = QStringLiteral("a continued line at the end of the file");
 
 // A value line: what it sets, or nothing for a deletion.
@@ -301,14 +325,17 @@ private:
                 return {};
             }
             const QString path = rootEnd < 0 ? QString() : inner.mid(rootEnd + 1).toString();
-            if ((rootEnd >= 0 && path.isEmpty()) || !isValidKeyPath(path))
-                return QStringLiteral("an invalid key name");
+            if (const QString fault = keyPathFault(path, rootEnd >= 0); !fault.isEmpty())
+                return fault;
             if (deletion) {
-                m_file.data.removeKey(path);
+                // The root stays: deleting it deletes nothing.
+                if (!path.isEmpty()) {
+                    m_file.data.removeKey(path);
+                    forgetBlocksWithin(path);
+                }
                 m_target = Target::DeletedKey;
             } else {
-                m_file.data.addKey(path);
-                m_currentKey = path;
+                m_currentKey = m_file.data.addKeyLine(path);
                 m_target = Target::OwnKey;
                 m_block = Block{path, {m_lines[m_index].toString()}};
             }
@@ -320,6 +347,15 @@ private:
         // this program knows: kept with it, unused.
         m_file.unreadable.append(RegFileError{int(m_index + 1), problem, m_lines[m_index].toString()});
         startKeptKey();
+    }
+
+    // A key deleted and named again later starts afresh: what was read of
+    // it before the deletion is gone with it.
+    void forgetBlocksWithin(const QString& path)
+    {
+        auto it = m_blocks.lower_bound(path);
+        while (it != m_blocks.end() && isWithin(it->first, path))
+            it = m_blocks.erase(it);
     }
 
     void startKeptKey()
@@ -465,7 +501,7 @@ private:
     int m_blankLines = 0;
     RegFile m_file;
     Target m_target = Target::Nothing;
-    QString m_currentKey;
+    HiveData::KeyHandle m_currentKey;
     Block m_block;
     std::map<QString, Block, KeyPathLess> m_blocks;
 };

@@ -117,7 +117,7 @@ void appendEntry(QString& out, const NamedValue& entry)
     appendLines(out, entry.linesAfter);
 }
 
-QString keyText(const HiveKey& key)
+QString keyText(const QString& path, const HiveKey& key)
 {
     QString out;
     if (key.sourceLines) {
@@ -125,8 +125,8 @@ QString keyText(const HiveKey& key)
         return out + u'\n';
     }
     out = u'[' + RootKeyName;
-    if (!key.path.isEmpty())
-        out += u'\\' + key.path;
+    if (!path.isEmpty())
+        out += u'\\' + path;
     out += QStringLiteral("]\n");
     appendLines(out, key.linesBefore);
     // The default value comes first, as registry exports have it.
@@ -141,9 +141,9 @@ QString keyText(const HiveKey& key)
     return out + u'\n';
 }
 
-QByteArray encodedKey(const HiveKey& key, const RegFileForm& form)
+QByteArray encodedKey(const QString& path, const HiveKey& key, const RegFileForm& form)
 {
-    return encodeRegText(keyText(key), form);
+    return encodeRegText(keyText(path, key), form);
 }
 
 } // namespace
