@@ -40,9 +40,10 @@ start_display() {
 export XDG_CONFIG_HOME="$work/config"
 hive="$XDG_CONFIG_HOME/tempovane/registry.reg"
 
-# Starts the program and returns at once.
+# Starts the program and returns at once, with SIGINT handled as a
+# terminal's program has it (a script's background job has it ignored).
 launch_app() {
-  "$program" >"$work/app.log" 2>&1 &
+  env --default-signal=INT "$program" >"$work/app.log" 2>&1 &
   app_pid=$!
 }
 
