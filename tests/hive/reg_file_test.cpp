@@ -239,7 +239,8 @@ TEST(RegFileFormat, ReadsCommentsContinuationsCrLfBomAndRepeatedKeys)
     const QByteArray rewritten = serialiseRegFile(hive);
     EXPECT_TRUE(rewritten.contains("[HKEY_CURRENT_USER\\Software\\Brackenlume]\n@=\"root text\"\n\"Binary\"=hex:ff\n"))
         << rewritten.toStdString();
-    EXPECT_TRUE(rewritten.startsWith(header() + "[HKEY_CURRENT_USER]\n\"AtRoot\"=\"r\"\n\n"));
+    // The root's lines stand as they were read, with their own ends.
+    EXPECT_TRUE(rewritten.startsWith(header() + "[HKEY_CURRENT_USER]\r\n\"AtRoot\"=\"r\"\r\n\n"));
 }
 
 TEST(RegFileFormat, ContinuedBinaryReadsTheSameAsOneLine)
@@ -427,11 +428,10 @@ TEST(RegFileFormat, AnUnchangedKeyIsWrittenAsItStood)
 
 // A file as regedit or another tool stores it: text with "\n" line ends put
 // in the given form.
-QByteArray stored(const QString& text, RegFileEncoding encoding, bool crlf)
+QByteArray stored(const QString& text, RegFileEncoding encoding, RegLineEnd lineEnd)
 {
     QString lines = text;
-    if (crlf)
-        lines.replace("\n", "\r\n");
+    lines.replace("\n", lineEndText(lineEnd));
     switch (encoding) {
     case RegFileEncoding::Utf16LE: {
         QByteArray out("\xFF\xFE");
@@ -450,7 +450,7 @@ QByteArray stored(const QString& text, RegFileEncoding encoding, bool crlf)
 struct FormCase {
     const char* label;
     RegFileEncoding encoding;
-    bool crlf;
+    RegLineEnd lineEnd;
 };
 
 class RegFileForms : public ::testing::TestWithParam<FormCase> {};
@@ -470,10 +470,10 @@ TEST_P(RegFileForms, AreReadAndWrittenBackByteForByte)
                                            "[HKEY_LOCAL_MACHINE\\Software\\Vendor]\n"
                                            "\"name\"=\"Ärger\"\n"
                                            "\n");
-    const QByteArray file = stored(content, c.encoding, c.crlf);
+    const QByteArray file = stored(content, c.encoding, c.lineEnd);
     const RegFile read = parsedFile(file);
 
-    EXPECT_EQ(read.form, (RegFileForm{c.encoding, c.crlf}));
+    EXPECT_EQ(read.form, (RegFileForm{c.encoding, c.lineEnd}));
     ASSERT_NE(read.data.findValue(TestKey, "title"), nullptr);
     EXPECT_EQ(*read.data.findValue(TestKey, "title"), text(QString::fromUtf8("Zähler ⏱ 🎉")));
     ASSERT_NE(read.data.findValue(TestKey, "exp"), nullptr);
@@ -485,13 +485,53 @@ TEST_P(RegFileForms, AreReadAndWrittenBackByteForByte)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RegFileForms,
-    ::testing::Values(FormCase{"utf8_lf", RegFileEncoding::Utf8, false},
-                      FormCase{"utf8_crlf", RegFileEncoding::Utf8, true},
-                      FormCase{"utf8_with_mark_lf", RegFileEncoding::Utf8WithBom, false},
-                      FormCase{"utf8_with_mark_crlf", RegFileEncoding::Utf8WithBom, true},
-                      FormCase{"utf16_crlf_as_regedit_writes", RegFileEncoding::Utf16LE, true},
-                      FormCase{"utf16_lf", RegFileEncoding::Utf16LE, false}),
+    ::testing::Values(FormCase{"utf8_lf", RegFileEncoding::Utf8, RegLineEnd::Lf},
+                      FormCase{"utf8_crlf", RegFileEncoding::Utf8, RegLineEnd::CrLf},
+                      FormCase{"utf8_cr", RegFileEncoding::Utf8, RegLineEnd::Cr},
+                      FormCase{"utf8_with_mark_lf", RegFileEncoding::Utf8WithBom, RegLineEnd::Lf},
+                      FormCase{"utf8_with_mark_crlf", RegFileEncoding::Utf8WithBom, RegLineEnd::CrLf},
+                      FormCase{"utf16_crlf_as_regedit_writes", RegFileEncoding::Utf16LE, RegLineEnd::CrLf},
+                      FormCase{"utf16_lf", RegFileEncoding::Utf16LE, RegLineEnd::Lf},
+                      FormCase{"utf16_cr", RegFileEncoding::Utf16LE, RegLineEnd::Cr}),
     [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.label); });
+
+struct MixedEndsCase {
+    const char* label;
+    QByteArray headerEnds;  // of the header line and the blank line below it
+    QByteArray body;
+    RegLineEnd mostUsed;
+};
+
+class RegFileMixedLineEnds : public ::testing::TestWithParam<MixedEndsCase> {};
+
+TEST_P(RegFileMixedLineEnds, EachLineKeepsItsOwnEndAndNewLinesTakeTheMostUsed)
+{
+    const MixedEndsCase& c = GetParam();
+    RegFile read = parsedFile(RegFileHeader + c.headerEnds + c.body);
+    EXPECT_EQ(read.form.lineEnd, c.mostUsed);
+    // The header is written afresh, in the most used end.
+    const QByteArray eol = lineEndText(c.mostUsed).toUtf8();
+    EXPECT_EQ(serialiseRegFile(read), RegFileHeader + eol + eol + c.body);
+
+    read.data.setValue("k", "new", text("n"));
+    const QByteArray changed = serialiseRegFile(read);
+    EXPECT_TRUE(changed.contains("\"new\"=\"n\"" + eol)) << changed.toStdString();
+    for (const QByteArray& keptLine : {QByteArray("; note"), QByteArray("stray")}) {
+        const qsizetype at = c.body.indexOf(keptLine) + keptLine.size();
+        const QByteArray ownEnd = c.body.mid(at, c.body.mid(at, 2) == "\r\n" ? 2 : 1);
+        EXPECT_TRUE(changed.contains(keptLine + ownEnd)) << keptLine.toStdString() << " in " << changed.toStdString();
+    }
+    EXPECT_EQ(serialiseRegFile(parsedFile(changed)), changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegFileMixedLineEnds,
+    ::testing::Values(MixedEndsCase{"lone_cr", "\r\r", "[HKEY_CURRENT_USER\\k]\r; note\r\"a\"=\"1\"\rstray\r\r", RegLineEnd::Cr},
+                      MixedEndsCase{"lf_first_then_crlf", "\n\n",
+                                    "[HKEY_CURRENT_USER\\k]\r\n; note\r\n\"a\"=\"1\"\r\nstray\r\n\r\n", RegLineEnd::CrLf},
+                      MixedEndsCase{"each_its_own", "\r\n\n", "[HKEY_CURRENT_USER\\k]\r; note\n\"a\"=\"1\"\r\nstray\r\n\r\n",
+                                    RegLineEnd::CrLf}),
+    [](const ::testing::TestParamInfo<MixedEndsCase>& info) { return std::string(info.param.label); });
 
 TEST(RegFileFormat, TheOldHeaderReadsInTheCodePageAndIsWrittenInTheCurrentForm)
 {
@@ -724,7 +764,7 @@ TEST(RegFileFormat, WritingAgainShowsEveryChangeSinceInEveryForm)
     file.data.setValue(TestKey, "c", text("3"));
     file.data.removeValue("Software\\Other", "b");
     file.data.addKey("Software\\New");
-    for (const RegFileForm form : {RegFileForm{}, RegFileForm{RegFileEncoding::Utf16LE, true}}) {
+    for (const RegFileForm form : {RegFileForm{}, RegFileForm{RegFileEncoding::Utf16LE, RegLineEnd::CrLf}}) {
         file.form = form;
         const HiveData back = parsedFile(serialiseRegFile(file)).data;
         ASSERT_NE(back.findValue(TestKey, "a"), nullptr);
