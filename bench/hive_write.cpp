@@ -1,7 +1,9 @@
 // Time of a write to the settings file against how the file is laid out:
 // many values in one key beside the same values spread over keys of ten, and
-// files of growing size; and of the placement save a close makes, with the
-// file replacements and fsyncs it costs. Prints figures and judges nothing.
+// files of growing size; of files made to be costly (very deep key lines,
+// every value deleted again); and of the placement save a close makes, with
+// the file replacements and fsyncs it costs. Prints figures and judges
+// nothing.
 //
 //   hive_write_bench [repeats]        default 3; the median is printed
 
@@ -29,12 +31,15 @@ struct Layout {
     int textLength;
 };
 
+// The program's own key, which the writes go to.
+const QByteArray OwnKey = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]\n"
+                          "\"NormPos\"=\"1,2,3,4\"\n\n";
+
 // The file as another program would have left it: Key plus other keys
 // below Software holding the values.
 QByteArray fileFor(const Layout& layout)
 {
-    QByteArray file = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]\n"
-                      "\"NormPos\"=\"1,2,3,4\"\n\n";
+    QByteArray file = OwnKey;
     const QByteArray text(layout.textLength, 'x');
     for (int i = 0; i < layout.values; ++i) {
         if (i % layout.valuesPerKey == 0)
@@ -44,13 +49,42 @@ QByteArray fileFor(const Layout& layout)
     return file;
 }
 
-QString writeFile(const QTemporaryDir& dir, const Layout& layout)
+QString writeFile(const QTemporaryDir& dir, const QByteArray& content)
 {
     const QString path = dir.filePath(QStringLiteral("registry.reg"));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    file.write(fileFor(layout));
+    file.write(content);
     return path;
+}
+
+QString writeFile(const QTemporaryDir& dir, const Layout& layout)
+{
+    return writeFile(dir, fileFor(layout));
+}
+
+// Key lines of the given depth, each below a key of its own.
+QByteArray deepKeyLines(int lines, int levels)
+{
+    QByteArray file = OwnKey;
+    for (int line = 0; line < lines; ++line) {
+        file += "[HKEY_CURRENT_USER\\top" + QByteArray::number(line);
+        for (int level = 1; level < levels; ++level)
+            file += "\\a";
+        file += "]\n\"v\"=\"1\"\n\n";
+    }
+    return file;
+}
+
+// Values set in one key and each deleted again.
+QByteArray deletedValues(int values)
+{
+    QByteArray file = OwnKey + "[HKEY_CURRENT_USER\\k]\n";
+    for (int i = 0; i < values; ++i)
+        file += "\"v" + QByteArray::number(i) + "\"=\"x\"\n";
+    for (int i = 0; i < values; ++i)
+        file += "\"v" + QByteArray::number(i) + "\"=-\n";
+    return file;
 }
 
 struct Timing {
@@ -60,10 +94,10 @@ struct Timing {
     qint64 bytes;
 };
 
-Timing measureOnce(const Layout& layout, int round)
+Timing measureOnce(const QByteArray& content, int round)
 {
     QTemporaryDir dir;
-    const QString path = writeFile(dir, layout);
+    const QString path = writeFile(dir, content);
     RegistryHive hive(path);
     QElapsedTimer timer;
     timer.start();
@@ -78,11 +112,11 @@ Timing measureOnce(const Layout& layout, int round)
     return {readMs, writeMs, nextWriteMs, QFile(path).size()};
 }
 
-Timing measure(const Layout& layout, int repeats)
+Timing measure(const QByteArray& content, int repeats)
 {
     std::vector<Timing> runs;
     for (int round = 0; round < repeats; ++round)
-        runs.push_back(measureOnce(layout, round));
+        runs.push_back(measureOnce(content, round));
     const auto median = [&](auto field) {
         std::vector<double> figures;
         for (const Timing& t : runs)
@@ -142,9 +176,17 @@ CloseTiming measureClose(const Layout& layout, int repeats)
 
 void printRow(const char* label, const Layout& layout, int repeats)
 {
-    const Timing t = measure(layout, repeats);
+    const Timing t = measure(fileFor(layout), repeats);
     std::printf("%-26s %8d %8d %8.2f %8.1f %8.1f %8.1f\n", label, layout.values, layout.valuesPerKey, t.bytes / 1e6,
                 t.readMs, t.writeMs, t.nextWriteMs);
+    std::fflush(stdout);
+}
+
+void printCostlyRow(const char* label, const QByteArray& content, int repeats)
+{
+    const Timing t = measure(content, repeats);
+    std::printf("%-30s %10.3f %10.3f %8.1f %8.1f %8.1f\n", label, content.size() / 1e6, t.bytes / 1e6, t.readMs,
+                t.writeMs, t.nextWriteMs);
     std::fflush(stdout);
 }
 
@@ -170,6 +212,17 @@ int main(int argc, char** argv)
         printRow("size: all in one key", {values, values, 84}, repeats);
         printRow("size: spread, ten per key", {values, SpreadValuesPerKey, 80}, repeats);
     }
+
+    std::printf("\nFiles made to be costly: their size before and after the writes (MB), and the times\n"
+                "(milliseconds, median of %d runs)\n\n",
+                repeats);
+    std::printf("%-30s %10s %10s %8s %8s %8s\n", "file", "before", "after", "read", "write", "next");
+    printCostlyRow("a key line 4,000 levels deep", deepKeyLines(1, 4000), repeats);
+    printCostlyRow("100 key lines 512 levels deep", deepKeyLines(100, 512), repeats);
+    printCostlyRow("100 key lines 4,000 levels", deepKeyLines(100, 4000), repeats);
+    for (int values : {8000, 32000})
+        printCostlyRow(QStringLiteral("%1 values deleted").arg(values).toUtf8().constData(), deletedValues(values),
+                       repeats);
 
     std::printf("\nThe placement save of a close, the first and the next (milliseconds, median of %d runs),\n"
                 "with the file replacements (renames) and fsyncs of each close\n\n",

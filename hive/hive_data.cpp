@@ -1,7 +1,5 @@
 #include "hive/hive_data.h"
 
-#include <QStringView>
-
 namespace tempovane {
 
 namespace {
@@ -34,24 +32,60 @@ bool fitsOnOneLine(QStringView name)
     return !hasUnpairedSurrogate(name);
 }
 
-QString foldedName(const QString& name)
-{
-    QString folded = name;
-    for (QChar& c : folded)
-        c = c.toCaseFolded();
-    return folded;
-}
-
-// Below path, or path itself.
-bool isWithin(const QString& candidate, const QString& path)
-{
-    return candidate.size() >= path.size() && sameRegistryName(candidate.left(path.size()), path)
-        && (candidate.size() == path.size() || candidate[path.size()] == u'\\');
-}
-
 } // namespace
 
-bool KeyPathLess::operator()(const QString& a, const QString& b) const
+struct HiveData::Node {
+    QString name;
+    Node* parent = nullptr;
+    std::map<QString, std::unique_ptr<Node>, KeyPathLess> subkeys;
+    HiveKey key;
+    // Made only as the parent of a key that a file named; the root until a
+    // file names it.
+    bool implied = false;
+    mutable QByteArray encoded;
+    mutable std::optional<RegFileForm> encodedIn;
+
+    void changed()
+    {
+        key.sourceLines.reset();
+        encodedIn.reset();
+    }
+
+    bool stated() const { return !implied || !key.values.isEmpty() || (parent && subkeys.empty()); }
+
+    std::unique_ptr<Node> copy(Node* newParent) const
+    {
+        auto node = std::make_unique<Node>();
+        node->name = name;
+        node->parent = newParent;
+        node->key = key;
+        node->implied = implied;
+        node->encoded = encoded;
+        node->encodedIn = encodedIn;
+        for (const auto& [subName, subkey] : subkeys)
+            node->subkeys.emplace(subName, subkey->copy(node.get()));
+        return node;
+    }
+
+    // Tree order; path is the node's own, and grows and shrinks back as the
+    // walk goes down and up, so that a deep tree costs no copies of paths.
+    template <typename Visit>
+    void walk(QString& path, const Visit& visit) const
+    {
+        if (stated())
+            visit(path, *this);
+        for (const auto& [subName, subkey] : subkeys) {
+            const qsizetype length = path.size();
+            if (parent)
+                path += u'\\';
+            path += subkey->name;
+            subkey->walk(path, visit);
+            path.truncate(length);
+        }
+    }
+};
+
+bool KeyPathLess::operator()(QStringView a, QStringView b) const
 {
     const qsizetype common = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < common; ++i) {
@@ -63,7 +97,7 @@ bool KeyPathLess::operator()(const QString& a, const QString& b) const
     return a.size() < b.size();
 }
 
-bool sameRegistryName(const QString& a, const QString& b)
+bool sameRegistryName(QStringView a, QStringView b)
 {
     if (a.size() != b.size())
         return false;
@@ -78,8 +112,9 @@ bool isValidKeyPath(const QString& path)
 {
     if (path.isEmpty())
         return true;
+    qsizetype depth = 0;
     for (QStringView name : QStringView(path).split(u'\\')) {
-        if (name.isEmpty() || !fitsOnOneLine(name))
+        if (++depth > MaxKeyDepth || name.isEmpty() || name.size() > MaxKeyNameLength || !fitsOnOneLine(name))
             return false;
     }
     return true;
@@ -90,159 +125,190 @@ bool isValidValueName(const QString& name)
     return fitsOnOneLine(name);
 }
 
-void HiveData::IndexedKey::changed()
+HiveData::HiveData()
+    : m_root(std::make_unique<Node>())
 {
-    key.sourceLines.reset();
-    encodedIn.reset();
+    m_root->implied = true;
+}
+
+HiveData::HiveData(const HiveData& other)
+    : m_root(other.m_root->copy(nullptr))
+{
+}
+
+HiveData& HiveData::operator=(const HiveData& other)
+{
+    if (this != &other)
+        m_root = other.m_root->copy(nullptr);
+    return *this;
+}
+
+HiveData::HiveData(HiveData&& other) noexcept
+    : HiveData()
+{
+    std::swap(m_root, other.m_root);
+}
+
+HiveData& HiveData::operator=(HiveData&& other) noexcept
+{
+    std::swap(m_root, other.m_root);
+    return *this;
+}
+
+HiveData::~HiveData() = default;
+
+HiveData::Node* HiveData::findNode(const QString& path) const
+{
+    Node* node = m_root.get();
+    if (path.isEmpty())
+        return node;
+    for (QStringView name : QStringView(path).split(u'\\')) {
+        const auto it = node->subkeys.find(name);
+        if (it == node->subkeys.end())
+            return nullptr;
+        node = it->second.get();
+    }
+    return node;
+}
+
+HiveData::Node* HiveData::makeNode(const QString& path, bool impliedParents, bool& added)
+{
+    added = false;
+    Node* node = m_root.get();
+    const QList<QStringView> names = path.isEmpty() ? QList<QStringView>() : QStringView(path).split(u'\\');
+    for (QStringView name : names) {
+        auto it = node->subkeys.find(name);
+        if (it == node->subkeys.end()) {
+            auto subkey = std::make_unique<Node>();
+            subkey->name = name.toString();
+            subkey->parent = node;
+            subkey->implied = impliedParents;
+            it = node->subkeys.emplace(subkey->name, std::move(subkey)).first;
+            added = true;
+        } else if (!impliedParents) {
+            it->second->implied = false;
+        }
+        node = it->second.get();
+    }
+    // The root is there in every hive; only a file's key line states it.
+    if (node != m_root.get() || impliedParents)
+        node->implied = false;
+    return node;
 }
 
 bool HiveData::hasKey(const QString& path) const
 {
-    return path.isEmpty() || m_keys.contains(path);
+    return findNode(path) != nullptr;
 }
 
 bool HiveData::addKey(const QString& path)
 {
-    if (path.isEmpty())
-        return false;
     bool added = false;
-    QString parent;
-    for (const QString& name : path.split(u'\\')) {
-        const QString candidate = parent.isEmpty() ? name : parent + u'\\' + name;
-        auto it = m_keys.find(candidate);
-        if (it == m_keys.end()) {
-            it = m_keys.emplace(candidate, IndexedKey{HiveKey{candidate, {}, {}, {}}, {}, {}, {}}).first;
-            added = true;
-        }
-        parent = it->second.key.path;
-    }
+    makeNode(path, false, added);
     return added;
 }
 
-HiveData::IndexedKey* HiveData::findKey(const QString& path)
+HiveData::KeyHandle HiveData::addKeyLine(const QString& path)
 {
-    if (path.isEmpty())
-        return &m_keys.try_emplace(path).first->second;
-    const auto it = m_keys.find(path);
-    return it == m_keys.end() ? nullptr : &it->second;
-}
-
-const HiveData::IndexedKey* HiveData::findKey(const QString& path) const
-{
-    const auto it = m_keys.find(path);
-    return it == m_keys.end() ? nullptr : &it->second;
+    bool added = false;
+    return KeyHandle(makeNode(path, true, added));
 }
 
 const RegistryValue* HiveData::findValue(const QString& path, const QString& name) const
 {
-    const IndexedKey* key = findKey(path);
-    if (!key)
+    const Node* node = findNode(path);
+    if (!node)
         return nullptr;
-    const auto position = key->positions.constFind(foldedName(name));
-    return position == key->positions.cend() ? nullptr : &key->key.values[*position].value;
+    const NamedValue* entry = node->key.values.find(name);
+    return entry ? &entry->value : nullptr;
 }
 
 bool HiveData::setValue(const QString& path, const QString& name, const RegistryValue& value)
 {
-    IndexedKey* key = findKey(path);
-    if (!key)
-        return false;
-    const QString folded = foldedName(name);
-    key->changed();
-    if (const auto position = key->positions.constFind(folded); position != key->positions.cend()) {
-        key->key.values[*position].value = value;
-        return true;
-    }
-    key->positions.insert(folded, key->key.values.size());
-    key->key.values.append(NamedValue{name, value, {}, {}});
-    return true;
+    Node* node = findNode(path);
+    if (node)
+        setValue(KeyHandle(node), name, value);
+    return node != nullptr;
+}
+
+void HiveData::setValue(KeyHandle key, const QString& name, const RegistryValue& value)
+{
+    key.m_node->changed();
+    key.m_node->key.values.set(name, value);
 }
 
 void HiveData::removeKey(const QString& path)
 {
-    if (path.isEmpty())
+    Node* node = path.isEmpty() ? nullptr : findNode(path);
+    if (!node)
         return;
-    auto it = m_keys.find(path);
-    while (it != m_keys.end() && isWithin(it->first, path))
-        it = m_keys.erase(it);
+    Node* parent = node->parent;
+    parent->subkeys.erase(parent->subkeys.find(QStringView(node->name)));
 }
 
 void HiveData::removeValue(const QString& path, const QString& name)
 {
-    IndexedKey* key = findKey(path);
-    if (!key)
-        return;
-    const auto position = key->positions.constFind(foldedName(name));
-    if (position == key->positions.cend())
-        return;
-    key->changed();
-    const qsizetype removed = *position;
-    key->positions.erase(position);
-    QList<NamedValue>& values = key->key.values;
-    QStringList& before = removed > 0 ? values[removed - 1].linesAfter : key->key.linesBefore;
-    before += values[removed].linesAfter;
-    values.removeAt(removed);
-    for (qsizetype i = removed; i < values.size(); ++i)
-        key->positions[foldedName(values[i].name)] = i;
+    if (Node* node = findNode(path))
+        removeValue(KeyHandle(node), name);
 }
 
-void HiveData::setComment(const QString& path, const QString& name, const QString& comment)
+void HiveData::removeValue(KeyHandle key, const QString& name)
 {
-    IndexedKey* key = findKey(path);
-    if (!key)
-        return;
-    if (const auto position = key->positions.constFind(foldedName(name)); position != key->positions.cend()) {
-        key->changed();
-        key->key.values[*position].comment = comment;
+    if (key.m_node->key.values.remove(name, key.m_node->key.linesBefore))
+        key.m_node->changed();
+}
+
+void HiveData::setComment(KeyHandle key, const QString& name, const QString& comment)
+{
+    if (NamedValue* entry = key.m_node->key.values.find(name)) {
+        key.m_node->changed();
+        entry->comment = comment;
     }
 }
 
-void HiveData::appendLines(const QString& path, const QStringList& lines)
+void HiveData::appendLines(KeyHandle key, const QStringList& lines)
 {
-    IndexedKey* key = findKey(path);
-    if (!key || lines.isEmpty())
+    if (lines.isEmpty())
         return;
-    key->changed();
-    (key->key.values.isEmpty() ? key->key.linesBefore : key->key.values.last().linesAfter) += lines;
+    key.m_node->changed();
+    HiveKey& hiveKey = key.m_node->key;
+    NamedValue* last = hiveKey.values.last();
+    (last ? last->linesAfter : hiveKey.linesBefore) += lines;
 }
 
 void HiveData::setSourceLines(const QString& path, const QStringList& lines)
 {
-    if (IndexedKey* key = findKey(path)) {
-        key->encodedIn.reset();
-        key->key.sourceLines = lines;
+    if (Node* node = findNode(path)) {
+        node->encodedIn.reset();
+        node->key.sourceLines = lines;
     }
 }
 
-std::vector<const HiveKey*> HiveData::keys() const
+std::vector<HiveData::StatedKey> HiveData::keys() const
 {
-    std::vector<const HiveKey*> result;
-    result.reserve(m_keys.size());
-    for (const auto& [path, entry] : m_keys) {
-        if (!path.isEmpty() || !entry.key.values.isEmpty())
-            result.push_back(&entry.key);
-    }
+    std::vector<StatedKey> result;
+    QString path;
+    m_root->walk(path, [&](const QString& at, const Node& node) { result.push_back({at, &node.key}); });
     return result;
 }
 
 QByteArray HiveData::encodedKeys(const RegFileForm& form, const KeyEncoder& encode) const
 {
-    std::vector<const IndexedKey*> written;
+    std::vector<const Node*> written;
     qsizetype size = 0;
-    for (const auto& [path, entry] : m_keys) {
-        if (path.isEmpty() && entry.key.values.isEmpty())
-            continue;
-        if (entry.encodedIn != form) {
-            entry.encoded = encode(entry.key, form);
-            entry.encodedIn = form;
+    QString path;
+    m_root->walk(path, [&](const QString& at, const Node& node) {
+        if (node.encodedIn != form) {
+            node.encoded = encode(at, node.key, form);
+            node.encodedIn = form;
         }
-        written.push_back(&entry);
-        size += entry.encoded.size();
-    }
+        written.push_back(&node);
+        size += node.encoded.size();
+    });
     QByteArray out;
     out.reserve(size);
-    for (const IndexedKey* entry : written)
-        out += entry->encoded;
+    for (const Node* node : written)
+        out += node->encoded;
     return out;
 }
 

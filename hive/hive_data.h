@@ -2,34 +2,27 @@
 
 #include "core/registry.h"
 #include "hive/reg_file_text.h"
+#include "hive/value_list.h"
 
 #include <QByteArray>
-#include <QHash>
-#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace tempovane {
 
-// An empty name is the key's default value, written "@". A value read from a
-// file keeps what stood around it there: the comment after it on its line
-// (" ; note", with the blanks before it) and the comment, blank and
-// unreadable lines that followed it, so that they are written back where they
-// stood.
-struct NamedValue {
-    QString name;
-    RegistryValue value;
-    QString comment;
-    QStringList linesAfter;
-};
+// What the registry allows: a key at most this many levels below its hive,
+// each name at most this long.
+inline constexpr qsizetype MaxKeyDepth = 512;
+inline constexpr qsizetype MaxKeyNameLength = 255;
 
 struct HiveKey {
-    QString path;  // relative to HKEY_CURRENT_USER; empty for the root
-    QList<NamedValue> values;
+    ValueList values;
     QStringList linesBefore;  // between the key line and its first value
     // The key exactly as the file had it, from its key line on, while nothing
     // in it has changed since: written back as it stands.
@@ -38,62 +31,92 @@ struct HiveKey {
 
 // Orders key paths as a tree (a key's subkeys right after it), ignoring case.
 struct KeyPathLess {
-    bool operator()(const QString& a, const QString& b) const;
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const;
 };
 
-bool sameRegistryName(const QString& a, const QString& b);
+bool sameRegistryName(QStringView a, QStringView b);
 
 // Empty (the root) or backslash-separated non-empty names that the text
-// format can carry: no NUL, no line breaks, no unpaired surrogates.
+// format can carry (no NUL, no line breaks, no unpaired surrogates) and the
+// registry allows (see the limits above).
 bool isValidKeyPath(const QString& path);
 bool isValidValueName(const QString& name);
 
-// The keys and values of the current user's part, as held in memory.
+// The keys and values of the current user's part, as held in memory: a tree
+// of keys, each holding its own name, so that a key many levels down costs
+// memory and time in proportion to its path, not to its path times its depth.
 // Callers pass valid key paths and value names.
 class HiveData {
+    struct Node;
+
 public:
+    // A key found once and then changed line by line, as a reader does.
+    // Valid until the key is removed.
+    class KeyHandle {
+    public:
+        KeyHandle() = default;
+        explicit operator bool() const { return m_node != nullptr; }
+
+    private:
+        friend class HiveData;
+        explicit KeyHandle(Node* node) : m_node(node) {}
+        Node* m_node = nullptr;
+    };
+
+    HiveData();
+    HiveData(const HiveData& other);
+    HiveData& operator=(const HiveData& other);
+    HiveData(HiveData&&) noexcept;
+    HiveData& operator=(HiveData&&) noexcept;
+    ~HiveData();
+
     bool hasKey(const QString& path) const;
     // Adds the key and any missing parents; false when it already existed.
     // Existing keys keep the case they were made with.
     bool addKey(const QString& path);
+    // The key of a key line read from a file, added as addKey does; the
+    // parents it adds are only implied by it and are not written as keys of
+    // their own while they hold nothing and have subkeys.
+    KeyHandle addKeyLine(const QString& path);
     const RegistryValue* findValue(const QString& path, const QString& name) const;
     // False when the key does not exist. A value already there keeps its
     // name's case and what stood around it.
     bool setValue(const QString& path, const QString& name, const RegistryValue& value);
+    void setValue(KeyHandle key, const QString& name, const RegistryValue& value);
     // Removes the key with all its subkeys; the root stays.
     void removeKey(const QString& path);
     // The lines that followed the value go to the value before it.
     void removeValue(const QString& path, const QString& name);
+    void removeValue(KeyHandle key, const QString& name);
 
     // What the file had around the key's values: the comment on a value's
     // line, lines after the last value (or after the key line when it has
     // none yet), and the key's text as it was read.
-    void setComment(const QString& path, const QString& name, const QString& comment);
-    void appendLines(const QString& path, const QStringList& lines);
+    void setComment(KeyHandle key, const QString& name, const QString& comment);
+    void appendLines(KeyHandle key, const QStringList& lines);
     void setSourceLines(const QString& path, const QStringList& lines);
 
-    // Tree order; the root only when it holds values.
-    std::vector<const HiveKey*> keys() const;
-    // The keys as encode writes them in the form. A key that has not changed
-    // since it was last encoded costs a copy, so that changing one value of a
-    // large hive does not write every value out anew.
-    using KeyEncoder = std::function<QByteArray(const HiveKey&, const RegFileForm&)>;
+    // The keys a file states, in tree order: every key but those only
+    // implied by a subkey, and the root only when it holds something or
+    // its key line was read.
+    struct StatedKey {
+        QString path;  // relative to HKEY_CURRENT_USER; empty for the root
+        const HiveKey* key;
+    };
+    std::vector<StatedKey> keys() const;
+    // Those keys as encode writes them in the form. A key that has not
+    // changed since it was last encoded costs a copy, so that changing one
+    // value of a large hive does not write every value out anew.
+    using KeyEncoder = std::function<QByteArray(const QString& path, const HiveKey&, const RegFileForm&)>;
     QByteArray encodedKeys(const RegFileForm& form, const KeyEncoder& encode) const;
 
 private:
-    // A key with its values found by their case-folded names, and the text
-    // it was last encoded as.
-    struct IndexedKey {
-        HiveKey key;
-        QHash<QString, qsizetype> positions;
-        mutable QByteArray encoded;
-        mutable std::optional<RegFileForm> encodedIn;
+    Node* findNode(const QString& path) const;
+    // Adds what is missing along the path; added tells whether anything was.
+    Node* makeNode(const QString& path, bool impliedParents, bool& added);
 
-        void changed();
-    };
-    IndexedKey* findKey(const QString& path);
-    const IndexedKey* findKey(const QString& path) const;
-    std::map<QString, IndexedKey, KeyPathLess> m_keys;
+    std::unique_ptr<Node> m_root;
 };
 
 } // namespace tempovane

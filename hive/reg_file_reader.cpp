@@ -128,20 +128,29 @@ QByteArray widenedFromCodePage(const QByteArray& bytes)
     return wide;
 }
 
-// Lines end in CRLF, LF or a lone CR.
-QList<QStringView> splitLines(QStringView text)
+// Lines end in CRLF, LF or a lone CR; each line's own end is kept beside it
+// (none for the last).
+struct Lines {
+    QList<QStringView> text;
+    QList<QStringView> ends;
+};
+
+Lines splitLines(QStringView text)
 {
-    QList<QStringView> lines;
+    Lines lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] != u'\n' && text[i] != u'\r')
             continue;
-        lines.append(text.mid(start, i - start));
+        lines.text.append(text.mid(start, i - start));
+        const qsizetype endStart = i;
         if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
+        lines.ends.append(text.mid(endStart, i + 1 - endStart));
         start = i + 1;
     }
-    lines.append(text.mid(start));
+    lines.text.append(text.mid(start));
+    lines.ends.append(QStringView());
     return lines;
 }
 
@@ -149,6 +158,30 @@ bool isCurrentUserRoot(QStringView root)
 {
     return root.compare(QLatin1StringView("HKEY_CURRENT_USER"), Qt::CaseInsensitive) == 0
         || root.compare(QLatin1StringView("HKCU"), Qt::CaseInsensitive) == 0;
+}
+
+// Below path, or path itself.
+bool isWithin(const QString& candidate, const QString& path)
+{
+    return candidate.size() >= path.size() && sameRegistryName(QStringView(candidate).left(path.size()), path)
+        && (candidate.size() == path.size() || candidate[path.size()] == u'\\');
+}
+
+// What the registry would refuse in a key's path, or nothing.
+QString keyPathFault(const QString& path, bool belowRoot)
+{
+    if (belowRoot && path.isEmpty())
+        return QStringLiteral("an invalid key name");
+    if (path.isEmpty())
+        return {};
+    qsizetype depth = 0;
+    for (QStringView name : QStringView(path).split(u'\\')) {
+        if (++depth > MaxKeyDepth)
+            return QStringLiteral("a key more than %1 levels deep").arg(MaxKeyDepth);
+        if (name.size() > MaxKeyNameLength)
+            return QStringLiteral("a key name longer than %1 characters").arg(MaxKeyNameLength);
+    }
+    return isValidKeyPath(path) ? QString() : QStringLiteral("an invalid key name");
 }
 
 const QString UnfinishedHex = QStringLiteral("a continued line at the end of the file");
@@ -164,8 +197,11 @@ struct ValueLine {
 class RegFileParser {
 public:
     explicit RegFileParser(DecodedRegFile decoded)
-        : m_text(std::move(decoded.text)), m_lines(splitLines(m_text)), m_codePage(decoded.codePage)
+        : m_text(std::move(decoded.text)), m_codePage(decoded.codePage)
     {
+        Lines lines = splitLines(m_text);
+        m_lines = std::move(lines.text);
+        m_ends = std::move(lines.ends);
         m_file.form = decoded.form;
     }
 
@@ -182,9 +218,9 @@ public:
         for (m_index = first + 1; m_index < m_lines.size(); ++m_index) {
             const QStringView line = m_lines[m_index].trimmed();
             if (line.isEmpty()) {
-                ++m_blankLines;
+                m_blankLines.append(m_ends[m_index].toString());
                 if (m_target == Target::OwnKey)
-                    m_block.lines.append(QString());
+                    m_block.lines.append(m_ends[m_index].toString());
             } else if (line.startsWith(u';') || line.startsWith(u'#')) {
                 keep(m_index, m_index);
             } else if (line.startsWith(u'[')) {
@@ -217,11 +253,14 @@ private:
         bool once = true;       // the only block of its key
     };
 
+    // A line as it is kept: its text and its own line end.
+    QString keptLine(qsizetype index) const { return m_lines[index].toString().append(m_ends[index]); }
+
     QStringList linesFrom(qsizetype first, qsizetype last) const
     {
         QStringList lines;
         for (qsizetype i = first; i <= last; ++i)
-            lines.append(m_lines[i].toString());
+            lines.append(keptLine(i));
         return lines;
     }
 
@@ -230,11 +269,9 @@ private:
     QStringList withBlanksBefore(const QStringList& lines, bool atStart)
     {
         QStringList all;
-        if (!atStart) {
-            for (int i = 0; i < m_blankLines; ++i)
-                all.append(QString());
-        }
-        m_blankLines = 0;
+        if (!atStart)
+            all = m_blankLines;
+        m_blankLines.clear();
         return all + lines;
     }
 
@@ -258,7 +295,7 @@ private:
             m_file.keptKeys.last() += withBlanksBefore(lines, false);
             break;
         case Target::DeletedKey:
-            m_blankLines = 0;
+            m_blankLines.clear();
             break;
         }
     }
@@ -272,7 +309,7 @@ private:
 
     void endBlock()
     {
-        m_blankLines = 0;
+        m_blankLines.clear();
         if (m_target != Target::OwnKey)
             return;
         while (!m_block.lines.isEmpty() && m_block.lines.last().trimmed().isEmpty())
@@ -301,16 +338,19 @@ private:
                 return {};
             }
             const QString path = rootEnd < 0 ? QString() : inner.mid(rootEnd + 1).toString();
-            if ((rootEnd >= 0 && path.isEmpty()) || !isValidKeyPath(path))
-                return QStringLiteral("an invalid key name");
+            if (const QString fault = keyPathFault(path, rootEnd >= 0); !fault.isEmpty())
+                return fault;
             if (deletion) {
-                m_file.data.removeKey(path);
+                // The root stays: deleting it deletes nothing.
+                if (!path.isEmpty()) {
+                    m_file.data.removeKey(path);
+                    forgetBlocksWithin(path);
+                }
                 m_target = Target::DeletedKey;
             } else {
-                m_file.data.addKey(path);
-                m_currentKey = path;
+                m_currentKey = m_file.data.addKeyLine(path);
                 m_target = Target::OwnKey;
-                m_block = Block{path, {m_lines[m_index].toString()}};
+                m_block = Block{path, {keptLine(m_index)}};
             }
             return {};
         }();
@@ -322,9 +362,18 @@ private:
         startKeptKey();
     }
 
+    // A key deleted and named again later starts afresh: what was read of
+    // it before the deletion is gone with it.
+    void forgetBlocksWithin(const QString& path)
+    {
+        auto it = m_blocks.lower_bound(path);
+        while (it != m_blocks.end() && isWithin(it->first, path))
+            it = m_blocks.erase(it);
+    }
+
     void startKeptKey()
     {
-        m_file.keptKeys.append(QStringList{m_lines[m_index].toString()});
+        m_file.keptKeys.append(QStringList{keptLine(m_index)});
         m_target = Target::KeptKey;
     }
 
@@ -364,7 +413,7 @@ private:
             break;
         case Target::Nothing:
         case Target::DeletedKey:
-            m_blankLines = 0;
+            m_blankLines.clear();
             break;
         }
     }
@@ -459,13 +508,14 @@ private:
     }
 
     QString m_text;
-    QList<QStringView> m_lines;
+    QList<QStringView> m_lines;  // without their ends
+    QList<QStringView> m_ends;
     bool m_codePage;
     qsizetype m_index = 0;
-    int m_blankLines = 0;
+    QStringList m_blankLines;  // since the last other line: each as its line end
     RegFile m_file;
     Target m_target = Target::Nothing;
-    QString m_currentKey;
+    HiveData::KeyHandle m_currentKey;
     Block m_block;
     std::map<QString, Block, KeyPathLess> m_blocks;
 };

@@ -67,7 +67,59 @@ QString windows1252(const QByteArray& bytes)
     return text;
 }
 
+// Ties go to the end met first; a text without breaks takes LF.
+RegLineEnd mostUsedLineEnd(QStringView text)
+{
+    std::array<qsizetype, 3> counts{};
+    std::array<qsizetype, 3> firstAt{};
+    firstAt.fill(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        RegLineEnd end;
+        if (text[i] == u'\n') {
+            end = RegLineEnd::Lf;
+        } else if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            end = RegLineEnd::CrLf;
+            ++i;
+        } else if (text[i] == u'\r') {
+            end = RegLineEnd::Cr;
+        } else {
+            continue;
+        }
+        const auto at = std::size_t(end);
+        if (counts[at]++ == 0)
+            firstAt[at] = i;
+    }
+    std::size_t best = 0;
+    for (std::size_t at = 1; at < counts.size(); ++at) {
+        if (counts[at] > counts[best] || (counts[at] == counts[best] && firstAt[at] < firstAt[best]))
+            best = at;
+    }
+    return RegLineEnd(best);
+}
+
 } // namespace
+
+QString lineEndText(RegLineEnd lineEnd)
+{
+    switch (lineEnd) {
+    case RegLineEnd::CrLf:
+        return QStringLiteral("\r\n");
+    case RegLineEnd::Cr:
+        return QStringLiteral("\r");
+    case RegLineEnd::Lf:
+        break;
+    }
+    return QStringLiteral("\n");
+}
+
+QStringView lineEndOf(QStringView line)
+{
+    if (line.endsWith(u"\r\n"))
+        return line.last(2);
+    if (line.endsWith(u'\n') || line.endsWith(u'\r'))
+        return line.last(1);
+    return {};
+}
 
 QChar windows1252Char(uchar byte)
 {
@@ -102,8 +154,7 @@ std::optional<DecodedRegFile> decodeRegFile(const QByteArray& bytes, RegFileText
     // written back in the current form, in UTF-8.
     if (file.codePage)
         file.form.encoding = RegFileEncoding::Utf8;
-    const qsizetype firstBreak = file.text.indexOf(u'\n');
-    file.form.crlf = firstBreak > 0 && file.text[firstBreak - 1] == u'\r';
+    file.form.lineEnd = mostUsedLineEnd(file.text);
     return file;
 }
 
@@ -122,13 +173,10 @@ QByteArray byteOrderMark(const RegFileForm& form)
 
 QByteArray encodeRegText(const QString& text, const RegFileForm& form)
 {
-    QString lines = text;
-    if (form.crlf)
-        lines.replace(u'\n', QStringLiteral("\r\n"));
     if (form.encoding != RegFileEncoding::Utf16LE)
-        return lines.toUtf8();
-    QByteArray out(lines.size() * 2, Qt::Uninitialized);
-    qToLittleEndian<quint16>(lines.constData(), lines.size(), out.data());
+        return text.toUtf8();
+    QByteArray out(text.size() * 2, Qt::Uninitialized);
+    qToLittleEndian<quint16>(text.constData(), text.size(), out.data());
     return out;
 }
 

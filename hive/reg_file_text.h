@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 namespace tempovane {
@@ -10,11 +11,21 @@ namespace tempovane {
 // a byte-order mark and CRLF, other tools UTF-8 with or without a mark.
 enum class RegFileEncoding { Utf8, Utf8WithBom, Utf16LE };
 
+// Lines end in LF, CRLF (as regedit writes them) or a lone CR.
+enum class RegLineEnd { Lf, CrLf, Cr };
+
+// The encoding, and the line end that the lines the program writes take:
+// the one most of the file's lines have. Lines kept from the file keep
+// their own.
 struct RegFileForm {
     RegFileEncoding encoding = RegFileEncoding::Utf8;
-    bool crlf = false;
+    RegLineEnd lineEnd = RegLineEnd::Lf;
     bool operator==(const RegFileForm&) const = default;
 };
+
+QString lineEndText(RegLineEnd lineEnd);
+// The line break a line taken from a file ends in, or none for its last line.
+QStringView lineEndOf(QStringView line);
 
 struct DecodedRegFile {
     QString text;
@@ -38,7 +49,7 @@ inline constexpr char CodePageRegFileHeader[] = "REGEDIT4";
 std::optional<DecodedRegFile> decodeRegFile(const QByteArray& bytes, RegFileTextError& error);
 // What a file in the form begins with: its byte-order mark, if any.
 QByteArray byteOrderMark(const RegFileForm& form);
-// Text with "\n" line ends, stored in the given form (without the mark).
+// Text stored in the form's encoding (without the mark).
 QByteArray encodeRegText(const QString& text, const RegFileForm& form);
 
 QChar windows1252Char(uchar byte);

@@ -50,14 +50,14 @@ void appendQuoted(QString& out, QStringView text)
 
 // Bytes as comma-separated pairs, continued on indented lines so that no
 // line passes the width; lineStart is where the value's first line begins.
-void appendHexLines(QString& out, qsizetype lineStart, const QByteArray& data)
+void appendHexLines(QString& out, qsizetype lineStart, const QByteArray& data, const QString& eol)
 {
     static constexpr char16_t Digits[] = u"0123456789abcdef";
     for (qsizetype i = 0; i < data.size(); ++i) {
         const bool last = i + 1 == data.size();
         const qsizetype tokenSize = last ? 2 : 3;
         if (out.size() - lineStart + tokenSize + 1 > HexLineWidth) {
-            out += u"\\\n  ";
+            out += u'\\' + eol + QStringLiteral("  ");
             lineStart = out.size() - 2;
         }
         const uchar byte = uchar(data[i]);
@@ -69,7 +69,7 @@ void appendHexLines(QString& out, qsizetype lineStart, const QByteArray& data)
 }
 
 // The value without its line break, so that a comment can follow it.
-void appendValue(QString& out, const QString& name, const RegistryValue& value)
+void appendValue(QString& out, const QString& name, const RegistryValue& value, const QString& eol)
 {
     const qsizetype lineStart = out.size();
     if (name.isEmpty())
@@ -95,55 +95,60 @@ void appendValue(QString& out, const QString& name, const RegistryValue& value)
         break;
     case RegBinary:
         out += QStringLiteral("hex:");
-        appendHexLines(out, lineStart, value.data);
+        appendHexLines(out, lineStart, value.data, eol);
         return;
     default:
         break;
     }
     out += QStringLiteral("hex(") + QString::number(value.type, 16) + QStringLiteral("):");
-    appendHexLines(out, lineStart, value.data);
+    appendHexLines(out, lineStart, value.data, eol);
 }
 
-void appendLines(QString& out, const QStringList& lines)
+// Lines read from a file keep their own line ends; the last line of a file
+// without one takes eol.
+void appendLines(QString& out, const QStringList& lines, const QString& eol)
 {
-    for (const QString& line : lines)
-        out += line + u'\n';
+    for (const QString& line : lines) {
+        out += line;
+        if (lineEndOf(line).isEmpty())
+            out += eol;
+    }
 }
 
-void appendEntry(QString& out, const NamedValue& entry)
+void appendEntry(QString& out, const NamedValue& entry, const QString& eol)
 {
-    appendValue(out, entry.name, entry.value);
-    out += entry.comment + u'\n';
-    appendLines(out, entry.linesAfter);
+    appendValue(out, entry.name, entry.value, eol);
+    out += entry.comment + eol;
+    appendLines(out, entry.linesAfter, eol);
 }
 
-QString keyText(const HiveKey& key)
+QString keyText(const QString& path, const HiveKey& key, const QString& eol)
 {
     QString out;
     if (key.sourceLines) {
-        appendLines(out, *key.sourceLines);
-        return out + u'\n';
+        appendLines(out, *key.sourceLines, eol);
+        return out + eol;
     }
     out = u'[' + RootKeyName;
-    if (!key.path.isEmpty())
-        out += u'\\' + key.path;
-    out += QStringLiteral("]\n");
-    appendLines(out, key.linesBefore);
+    if (!path.isEmpty())
+        out += u'\\' + path;
+    out += u']' + eol;
+    appendLines(out, key.linesBefore, eol);
     // The default value comes first, as registry exports have it.
     for (const NamedValue& entry : key.values) {
         if (entry.name.isEmpty())
-            appendEntry(out, entry);
+            appendEntry(out, entry, eol);
     }
     for (const NamedValue& entry : key.values) {
         if (!entry.name.isEmpty())
-            appendEntry(out, entry);
+            appendEntry(out, entry, eol);
     }
-    return out + u'\n';
+    return out + eol;
 }
 
-QByteArray encodedKey(const HiveKey& key, const RegFileForm& form)
+QByteArray encodedKey(const QString& path, const HiveKey& key, const RegFileForm& form)
 {
-    return encodeRegText(keyText(key), form);
+    return encodeRegText(keyText(path, key, lineEndText(form.lineEnd)), form);
 }
 
 } // namespace
@@ -151,21 +156,22 @@ QByteArray encodedKey(const HiveKey& key, const RegFileForm& form)
 QString valueLines(const QString& name, const RegistryValue& value)
 {
     QString out;
-    appendValue(out, name, value);
+    appendValue(out, name, value, QStringLiteral("\n"));
     return out + u'\n';
 }
 
 QByteArray serialiseRegFile(const RegFile& file)
 {
-    QString head = QLatin1StringView(RegFileHeader) + QStringLiteral("\n\n");
+    const QString eol = lineEndText(file.form.lineEnd);
+    QString head = QLatin1StringView(RegFileHeader) + eol + eol;
     if (!file.preamble.isEmpty()) {
-        appendLines(head, file.preamble);
-        head += u'\n';
+        appendLines(head, file.preamble, eol);
+        head += eol;
     }
     QString kept;
     for (const QStringList& lines : file.keptKeys) {
-        appendLines(kept, lines);
-        kept += u'\n';
+        appendLines(kept, lines, eol);
+        kept += eol;
     }
     return byteOrderMark(file.form) + encodeRegText(head, file.form) + file.data.encodedKeys(file.form, encodedKey)
         + encodeRegText(kept, file.form);

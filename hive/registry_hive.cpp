@@ -54,19 +54,25 @@ QString danglingLinkMessage(const QString& filePath, const QString& target)
         .arg(filePath, target);
 }
 
+// Names the first few lines; a file with thousands of them gets a message
+// that fits on a screen.
 QString unreadableLinesMessage(const QString& filePath, const QList<RegFileError>& lines)
 {
     QStringList parts;
     constexpr qsizetype Shown = 60;
-    for (const RegFileError& line : lines) {
+    constexpr qsizetype Named = 5;
+    for (const RegFileError& line : lines.first(std::min(lines.size(), Named))) {
         const QString text = line.text.trimmed();
         parts << QStringLiteral("line %1, %2 (%3)")
                      .arg(QString::number(line.line), text.size() > Shown ? text.left(Shown) + u'\u2026' : text,
                           line.reason);
     }
-    return QStringLiteral("The settings file \"%1\" has lines that cannot be read. They are kept as they "
-                          "stand and not used: %2")
-        .arg(filePath, parts.join(QStringLiteral("; ")));
+    if (lines.size() > Named)
+        parts.last() += QStringLiteral("; and %1 more lines").arg(lines.size() - Named);
+    const QString count = lines.size() == 1 ? QStringLiteral("a line") : QStringLiteral("%1 lines").arg(lines.size());
+    return QStringLiteral("The settings file \"%1\" has %2 that cannot be read. They are kept as they "
+                          "stand and not used: %3")
+        .arg(filePath, count, parts.join(QStringLiteral("; ")));
 }
 
 } // namespace

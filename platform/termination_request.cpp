@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -32,7 +33,7 @@ void onDeadline(int)
     sigset_t only;
     sigemptyset(&only);
     sigaddset(&only, signal);
-    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
     ::raise(signal);
     ::_exit(128 + signal);
 }
@@ -68,9 +69,10 @@ TerminationRequest::TerminationRequest(QObject* parent)
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (const int signal : HandledSignals) {
-        // A hang-up ignored from the start (nohup) stays ignored.
+        // A signal ignored from the start stays ignored: a hang-up under
+        // nohup, an interrupt in a background job of a shell script.
         struct sigaction before = {};
-        if (signal == SIGHUP && sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
             continue;
         sigaction(signal, &action, nullptr);
     }

@@ -11,8 +11,8 @@ namespace tempovane {
 // terminal when it closes, into a signal in the message loop, so the program
 // can close its window the ordinary way and keep what it saves on closing;
 // a close that gets that far ends the program with status 0, as any
-// ordinary close does. SIGHUP ignored when the program started (nohup) stays
-// ignored.
+// ordinary close does. A signal ignored when the program started (SIGHUP
+// under nohup, SIGINT in a background job of a shell script) stays ignored.
 class TerminationRequest : public QObject {
     Q_OBJECT
 public:

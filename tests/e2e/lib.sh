@@ -40,10 +40,12 @@ start_display() {
 export XDG_CONFIG_HOME="$work/config"
 hive="$XDG_CONFIG_HOME/tempovane/registry.reg"
 
-# Starts the program, with the options in app_args, and returns at once.
+# Starts the program, with the options in app_args, and returns at once,
+# with SIGINT handled as a terminal's program has it (a script's background
+# job has it ignored).
 app_args=()
 launch_app() {
-  "$program" "${app_args[@]}" >"$work/app.log" 2>&1 &
+  env --default-signal=INT "$program" "${app_args[@]}" >"$work/app.log" 2>&1 &
   app_pid=$!
 }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A session's SIGTERM, SIGHUP or SIGINT ends the real program in every state:
+# A session's SIGTERM, SIGHUP or SIGINT ends the real program in every state
+# (a SIGINT that was ignored when it started stays ignored):
 # an error box up, the Configure dialog open, a save failing, a save waiting
 # on another program's lock. Nothing waits for a click. A close that gets
 # through ends with status 0, its placement saved; a save stuck on a lock is
@@ -108,5 +109,19 @@ ends_on TERM 143
 flock -u "$lock_fd"
 exec {lock_fd}>&-
 check_eq "the file is unchanged" "$before" "$(cat "$hive")"
+
+scenario "SIGINT ignored at the start, as in a background job of a script: the clock runs on"
+launch_app() {
+  "$program" >"$work/app.log" 2>&1 &
+  app_pid=$!
+}
+start_app
+kill -INT "$app_pid"
+# The countdown is rewritten every second: a new one shows the program went
+# on through its loop after the signal.
+tick=$(icon_name)
+wait_until icon_name_is_not "$tick" && kill -0 "$app_pid" 2>/dev/null && echo "ok: still running" ||
+  fail "ended by an ignored SIGINT"
+ends_on TERM 0
 
 finish

@@ -191,12 +191,12 @@ TEST(RegFileFormat, KeyAndValueNamesIgnoreCaseAndKeepTheCaseTheyWereMadeWith)
     EXPECT_EQ(*hive.findValue("Software\\Ärger", "title"), text("two"));
 
     QStringList paths;
-    for (const HiveKey* key : hive.keys())
-        paths << key->path;
+    for (const HiveData::StatedKey& key : hive.keys())
+        paths << key.path;
     EXPECT_EQ(paths, QStringList({"Software", "Software\\Ärger", "Software\\Ärger\\New"}));
-    const HiveKey* key = hive.keys()[1];
+    const HiveKey* key = hive.keys()[1].key;
     ASSERT_EQ(key->values.size(), 1);
-    EXPECT_EQ(key->values[0].name, "Title");
+    EXPECT_EQ(key->values.begin()->name, "Title");
 }
 
 TEST(RegFileFormat, ReadsCommentsContinuationsCrLfBomAndRepeatedKeys)
@@ -239,7 +239,8 @@ TEST(RegFileFormat, ReadsCommentsContinuationsCrLfBomAndRepeatedKeys)
     const QByteArray rewritten = serialiseRegFile(hive);
     EXPECT_TRUE(rewritten.contains("[HKEY_CURRENT_USER\\Software\\Brackenlume]\n@=\"root text\"\n\"Binary\"=hex:ff\n"))
         << rewritten.toStdString();
-    EXPECT_TRUE(rewritten.startsWith(header() + "[HKEY_CURRENT_USER]\n\"AtRoot\"=\"r\"\n\n"));
+    // The root's lines stand as they were read, with their own ends.
+    EXPECT_TRUE(rewritten.startsWith(header() + "[HKEY_CURRENT_USER]\r\n\"AtRoot\"=\"r\"\r\n\n"));
 }
 
 TEST(RegFileFormat, ContinuedBinaryReadsTheSameAsOneLine)
@@ -427,11 +428,10 @@ TEST(RegFileFormat, AnUnchangedKeyIsWrittenAsItStood)
 
 // A file as regedit or another tool stores it: text with "\n" line ends put
 // in the given form.
-QByteArray stored(const QString& text, RegFileEncoding encoding, bool crlf)
+QByteArray stored(const QString& text, RegFileEncoding encoding, RegLineEnd lineEnd)
 {
     QString lines = text;
-    if (crlf)
-        lines.replace("\n", "\r\n");
+    lines.replace("\n", lineEndText(lineEnd));
     switch (encoding) {
     case RegFileEncoding::Utf16LE: {
         QByteArray out("\xFF\xFE");
@@ -450,7 +450,7 @@ QByteArray stored(const QString& text, RegFileEncoding encoding, bool crlf)
 struct FormCase {
     const char* label;
     RegFileEncoding encoding;
-    bool crlf;
+    RegLineEnd lineEnd;
 };
 
 class RegFileForms : public ::testing::TestWithParam<FormCase> {};
@@ -470,10 +470,10 @@ TEST_P(RegFileForms, AreReadAndWrittenBackByteForByte)
                                            "[HKEY_LOCAL_MACHINE\\Software\\Vendor]\n"
                                            "\"name\"=\"Ärger\"\n"
                                            "\n");
-    const QByteArray file = stored(content, c.encoding, c.crlf);
+    const QByteArray file = stored(content, c.encoding, c.lineEnd);
     const RegFile read = parsedFile(file);
 
-    EXPECT_EQ(read.form, (RegFileForm{c.encoding, c.crlf}));
+    EXPECT_EQ(read.form, (RegFileForm{c.encoding, c.lineEnd}));
     ASSERT_NE(read.data.findValue(TestKey, "title"), nullptr);
     EXPECT_EQ(*read.data.findValue(TestKey, "title"), text(QString::fromUtf8("Zähler ⏱ 🎉")));
     ASSERT_NE(read.data.findValue(TestKey, "exp"), nullptr);
@@ -485,13 +485,53 @@ TEST_P(RegFileForms, AreReadAndWrittenBackByteForByte)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RegFileForms,
-    ::testing::Values(FormCase{"utf8_lf", RegFileEncoding::Utf8, false},
-                      FormCase{"utf8_crlf", RegFileEncoding::Utf8, true},
-                      FormCase{"utf8_with_mark_lf", RegFileEncoding::Utf8WithBom, false},
-                      FormCase{"utf8_with_mark_crlf", RegFileEncoding::Utf8WithBom, true},
-                      FormCase{"utf16_crlf_as_regedit_writes", RegFileEncoding::Utf16LE, true},
-                      FormCase{"utf16_lf", RegFileEncoding::Utf16LE, false}),
+    ::testing::Values(FormCase{"utf8_lf", RegFileEncoding::Utf8, RegLineEnd::Lf},
+                      FormCase{"utf8_crlf", RegFileEncoding::Utf8, RegLineEnd::CrLf},
+                      FormCase{"utf8_cr", RegFileEncoding::Utf8, RegLineEnd::Cr},
+                      FormCase{"utf8_with_mark_lf", RegFileEncoding::Utf8WithBom, RegLineEnd::Lf},
+                      FormCase{"utf8_with_mark_crlf", RegFileEncoding::Utf8WithBom, RegLineEnd::CrLf},
+                      FormCase{"utf16_crlf_as_regedit_writes", RegFileEncoding::Utf16LE, RegLineEnd::CrLf},
+                      FormCase{"utf16_lf", RegFileEncoding::Utf16LE, RegLineEnd::Lf},
+                      FormCase{"utf16_cr", RegFileEncoding::Utf16LE, RegLineEnd::Cr}),
     [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.label); });
+
+struct MixedEndsCase {
+    const char* label;
+    QByteArray headerEnds;  // of the header line and the blank line below it
+    QByteArray body;
+    RegLineEnd mostUsed;
+};
+
+class RegFileMixedLineEnds : public ::testing::TestWithParam<MixedEndsCase> {};
+
+TEST_P(RegFileMixedLineEnds, EachLineKeepsItsOwnEndAndNewLinesTakeTheMostUsed)
+{
+    const MixedEndsCase& c = GetParam();
+    RegFile read = parsedFile(RegFileHeader + c.headerEnds + c.body);
+    EXPECT_EQ(read.form.lineEnd, c.mostUsed);
+    // The header is written afresh, in the most used end.
+    const QByteArray eol = lineEndText(c.mostUsed).toUtf8();
+    EXPECT_EQ(serialiseRegFile(read), RegFileHeader + eol + eol + c.body);
+
+    read.data.setValue("k", "new", text("n"));
+    const QByteArray changed = serialiseRegFile(read);
+    EXPECT_TRUE(changed.contains("\"new\"=\"n\"" + eol)) << changed.toStdString();
+    for (const QByteArray& keptLine : {QByteArray("; note"), QByteArray("stray")}) {
+        const qsizetype at = c.body.indexOf(keptLine) + keptLine.size();
+        const QByteArray ownEnd = c.body.mid(at, c.body.mid(at, 2) == "\r\n" ? 2 : 1);
+        EXPECT_TRUE(changed.contains(keptLine + ownEnd)) << keptLine.toStdString() << " in " << changed.toStdString();
+    }
+    EXPECT_EQ(serialiseRegFile(parsedFile(changed)), changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegFileMixedLineEnds,
+    ::testing::Values(MixedEndsCase{"lone_cr", "\r\r", "[HKEY_CURRENT_USER\\k]\r; note\r\"a\"=\"1\"\rstray\r\r", RegLineEnd::Cr},
+                      MixedEndsCase{"lf_first_then_crlf", "\n\n",
+                                    "[HKEY_CURRENT_USER\\k]\r\n; note\r\n\"a\"=\"1\"\r\nstray\r\n\r\n", RegLineEnd::CrLf},
+                      MixedEndsCase{"each_its_own", "\r\n\n", "[HKEY_CURRENT_USER\\k]\r; note\n\"a\"=\"1\"\r\nstray\r\n\r\n",
+                                    RegLineEnd::CrLf}),
+    [](const ::testing::TestParamInfo<MixedEndsCase>& info) { return std::string(info.param.label); });
 
 TEST(RegFileFormat, TheOldHeaderReadsInTheCodePageAndIsWrittenInTheCurrentForm)
 {
@@ -519,8 +559,6 @@ TEST(RegFileFormat, TheOldHeaderReadsInTheCodePageAndIsWrittenInTheCurrentForm)
 
     EXPECT_EQ(serialiseRegFile(read).toStdString(),
               "Windows Registry Editor Version 5.00\r\n"
-              "\r\n"
-              "[HKEY_CURRENT_USER\\Software]\r\n"
               "\r\n"
               "[HKEY_CURRENT_USER\\Software\\Test]\r\n"
               "\"title\"=\"Café €\"\r\n"
@@ -579,6 +617,101 @@ TEST(RegFileFormat, DeletionsApplyInTheOrderTheyCome)
     EXPECT_FALSE(hive.hasKey("Software\\Nothing"));
 }
 
+TEST(RegFileFormat, ADeletedKeyNamedAgainStartsEmpty)
+{
+    const QByteArray file = header()
+        + "[HKEY_CURRENT_USER\\A]\n\"old\"=\"1\"\n; about old\n\n"
+          "[HKEY_CURRENT_USER\\A\\B]\n\"sub\"=\"2\"\n\n"
+          "[-HKEY_CURRENT_USER\\A]\n\n"
+          "[HKEY_CURRENT_USER\\A\\B]\n\"new\"=\"3\"\n\n";
+    const RegFile read = parsedFile(file);
+    EXPECT_EQ(read.data.findValue("A", "old"), nullptr);
+    EXPECT_EQ(read.data.findValue("A\\B", "sub"), nullptr);
+    EXPECT_NE(read.data.findValue("A\\B", "new"), nullptr);
+
+    const QByteArray written = serialiseRegFile(read);
+    EXPECT_EQ(written.toStdString(), (header() + "[HKEY_CURRENT_USER\\A\\B]\n\"new\"=\"3\"\n\n").toStdString());
+    const RegFile again = parsedFile(written);
+    EXPECT_EQ(again.data.findValue("A", "old"), nullptr);
+    EXPECT_TRUE(again.data.hasKey("A"));
+}
+
+TEST(RegFileFormat, TheRootKeyKeepsItsLinesAndWhatItHolds)
+{
+    for (const QByteArray& root : {QByteArray("[HKEY_CURRENT_USER]\n; note\n\n"),
+                                   QByteArray("[HKEY_CURRENT_USER]\n\n"),
+                                   QByteArray("[HKCU]\n# before\n\"r\"=\"1\" ; after\nstray\n\n")}) {
+        RegFile read = parsedFile(header() + root + "[HKEY_CURRENT_USER\\k]\n\"a\"=\"1\"\n");
+        EXPECT_EQ(serialiseRegFile(read).toStdString(), (header() + root + "[HKEY_CURRENT_USER\\k]\n\"a\"=\"1\"\n\n").toStdString());
+        read.data.setValue("k", "a", text("2"));
+        EXPECT_TRUE(serialiseRegFile(read).startsWith(header() + root)) << serialiseRegFile(read).toStdString();
+        read.data.setValue("", "x", text("3"));
+        EXPECT_TRUE(serialiseRegFile(read).contains("\"x\"=\"3\"\n")) << serialiseRegFile(read).toStdString();
+    }
+}
+
+TEST(RegFileFormat, ParentsAKeyLineOnlyImpliesAreNotWrittenButStayKeys)
+{
+    const QByteArray deep = "[HKEY_CURRENT_USER\\a\\b\\c]\n\"v\"=\"1\"\n\n";
+    RegFile read = parsedFile(header() + deep + "[HKEY_CURRENT_USER\\x\\y]\n\n[-HKEY_CURRENT_USER\\x\\y]\n");
+    EXPECT_TRUE(read.data.hasKey("a"));
+    EXPECT_TRUE(read.data.hasKey("a\\b"));
+    EXPECT_TRUE(read.data.hasKey("x"));
+    // "x" lost the subkey that implied it: it is written, so that it stays.
+    EXPECT_EQ(serialiseRegFile(read).toStdString(), (header() + deep + "[HKEY_CURRENT_USER\\x]\n\n").toStdString());
+
+    // Keys the program makes are written whole, parents and all.
+    read.data.addKey("a\\b\\c");
+    read.data.setValue("a", "p", text("2"));
+    EXPECT_EQ(serialiseRegFile(read).toStdString(),
+              (header() + "[HKEY_CURRENT_USER\\a]\n\"p\"=\"2\"\n\n[HKEY_CURRENT_USER\\a\\b]\n\n" + deep
+               + "[HKEY_CURRENT_USER\\x]\n\n").toStdString());
+}
+
+struct KeyLimitCase {
+    const char* label;
+    int levels;
+    int nameLength;
+    bool readable;
+};
+
+class RegFileKeyLimits : public ::testing::TestWithParam<KeyLimitCase> {};
+
+TEST_P(RegFileKeyLimits, AKeyTheRegistryRefusesIsAnUnreadableLineKeptAsItStands)
+{
+    const KeyLimitCase& c = GetParam();
+    QStringList names;
+    for (int i = 0; i < c.levels; ++i)
+        names << QString(i == c.levels - 1 ? c.nameLength : 1, u'n');
+    const QString path = names.join(u'\\');
+    for (const QByteArray& form : {QByteArray("["), QByteArray("[-")}) {
+        const QByteArray keyLine = form + "HKEY_CURRENT_USER\\" + path.toUtf8() + "]\n";
+        const QByteArray file = header() + Key + "\"a\"=\"1\"\n\n" + keyLine + "\"v\"=\"x\"\n\n";
+        RegFile read = parsedFile(file);
+        EXPECT_EQ(read.data.findValue(path, "v") != nullptr, c.readable && form == "[");
+        EXPECT_EQ(isValidKeyPath(path), c.readable);
+        if (c.readable) {
+            EXPECT_TRUE(read.unreadable.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(read.unreadable.size(), 1);
+        EXPECT_EQ(read.unreadable[0].line, 6);
+        EXPECT_FALSE(read.unreadable[0].reason.isEmpty());
+        read.data.setValue("k", "a", text("2"));
+        const QByteArray written = serialiseRegFile(read);
+        EXPECT_TRUE(written.contains("\n" + keyLine + "\"v\"=\"x\"\n")) << c.label;
+        EXPECT_LT(written.size(), file.size() + 16);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegFileKeyLimits,
+    ::testing::Values(KeyLimitCase{"deepest", 512, 1, true}, KeyLimitCase{"one_level_too_deep", 513, 1, false},
+                      KeyLimitCase{"four_thousand_levels", 4000, 1, false},
+                      KeyLimitCase{"longest_name", 3, 255, true}, KeyLimitCase{"name_one_too_long", 3, 256, false},
+                      KeyLimitCase{"long_name_at_the_top", 1, 300, false}),
+    [](const ::testing::TestParamInfo<KeyLimitCase>& info) { return std::string(info.param.label); });
+
 TEST(RegFileFormat, EscapesInQuotedTextsGiveTheirCharacters)
 {
     const HiveData hive = parsed(header() + "[HKEY_CURRENT_USER\\Software\\Test]\n"
@@ -613,8 +746,7 @@ TEST(RegFileFormat, KeysOfOtherHivesAreKeptAsTheyWereWritten)
     file.data.setValue(TestKey, "title", text("y"));
 
     const QByteArray written = serialiseRegFile(file);
-    EXPECT_EQ(written.toStdString(), (header() + "[HKEY_CURRENT_USER\\Software]\n\n"
-                                      "[HKEY_CURRENT_USER\\Software\\Test]\n\"title\"=\"y\"\n\n" + others)
+    EXPECT_EQ(written.toStdString(), (header() + "[HKEY_CURRENT_USER\\Software\\Test]\n\"title\"=\"y\"\n\n" + others)
                                          .toStdString());
     EXPECT_EQ(serialiseRegFile(parsedFile(written)), written);
 }
@@ -632,7 +764,7 @@ TEST(RegFileFormat, WritingAgainShowsEveryChangeSinceInEveryForm)
     file.data.setValue(TestKey, "c", text("3"));
     file.data.removeValue("Software\\Other", "b");
     file.data.addKey("Software\\New");
-    for (const RegFileForm form : {RegFileForm{}, RegFileForm{RegFileEncoding::Utf16LE, true}}) {
+    for (const RegFileForm form : {RegFileForm{}, RegFileForm{RegFileEncoding::Utf16LE, RegLineEnd::CrLf}}) {
         file.form = form;
         const HiveData back = parsedFile(serialiseRegFile(file)).data;
         ASSERT_NE(back.findValue(TestKey, "a"), nullptr);

@@ -279,6 +279,24 @@ TEST_F(RegistryHiveTest, DamagedFileIsMovedAsideReportedAndTheHiveGoesOnEmpty)
     EXPECT_EQ(readBytes(newer), secondDamage);
 }
 
+TEST_F(RegistryHiveTest, ThousandsOfUnreadableLinesAreNamedByTheFirstFewAndCounted)
+{
+    QByteArray file = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\" + Key.toUtf8() + "]\n";
+    for (int i = 0; i < 3000; ++i)
+        file += "stray" + QByteArray::number(i) + "\n";
+    writeBytes(path(), file);
+    RegistryHive hive(path(), recorder());
+    EXPECT_TRUE(hive.keyExists(Key));
+    ASSERT_EQ(reports.size(), 1);
+    const QString& message = reports[0];
+    EXPECT_TRUE(message.contains("3000 lines")) << message.toStdString();
+    EXPECT_TRUE(message.contains("line 4, stray0")) << message.toStdString();
+    EXPECT_TRUE(message.contains("line 8, stray4")) << message.toStdString();
+    EXPECT_FALSE(message.contains("stray5")) << message.toStdString();
+    EXPECT_TRUE(message.contains("2995 more")) << message.toStdString();
+    EXPECT_LT(message.size(), 800);
+}
+
 TEST_F(RegistryHiveTest, DamageFoundWhileWritingIsReportedNotOverwritten)
 {
     RegistryHive hive(path());

@@ -31,6 +31,32 @@ TEST(TerminationRequest, SignalsArriveInTheMessageLoop)
     }
 }
 
+TEST(TerminationRequest, ASignalIgnoredAtTheStartStaysIgnored)
+{
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(signal, SIG_IGN);
+            TerminationRequest request;
+            request.setDeadline(std::chrono::milliseconds(50));
+            bool requested = false;
+            QObject::connect(&request, &TerminationRequest::requested, [&] { requested = true; });
+            std::raise(signal);
+            QEventLoop loop;
+            QTimer::singleShot(200, &loop, &QEventLoop::quit);
+            loop.exec();
+            struct sigaction now = {};
+            ::sigaction(signal, nullptr, &now);
+            ::_exit(requested ? 3 : now.sa_handler != SIG_IGN ? 4 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << signal << ": ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << signal << (WEXITSTATUS(status) == 3 ? ": requested" : ": no longer ignored");
+    }
+}
+
 TEST(TerminationRequest, TheDeadlineEndsAProcessThatDoesNotGetBackToItsLoopByItsSignal)
 {
     for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
