@@ -94,7 +94,7 @@ if [ -z "$deb_folder" ]; then
   bash "$repo/scripts/package.sh" "$deb_folder" >"$work/package.log" 2>&1 ||
     { tail -n 30 "$work/package.log" >&2; exit 1; }
 fi
-deb=$(ls "$deb_folder"/tempovane_*_"$(dpkg --print-architecture)".deb 2>/dev/null | head -n1)
+deb=$(ls "$deb_folder"/tempovane_*_"$(dpkg --print-architecture)".deb 2>/dev/null | head -n1 || true)
 [ -n "$deb" ] || { echo "no tempovane .deb in $deb_folder" >&2; exit 1; }
 deb_bytes=$(stat -c %s "$deb")
 installed_kib=$(dpkg-deb -f "$deb" Installed-Size)
