@@ -33,8 +33,13 @@ else
 fi
 
 # A compiler cache, where there is one, makes a second build of the same
-# sources quick; it gives the compiler's own output.
+# sources quick; it gives the compiler's own output. It is given no base
+# folder (CCACHE_BASEDIR, often set for development): with one it hands the
+# compiler relative paths, which reach the debugging information and so the
+# program's build id, and the packages' bytes would follow the caller's
+# settings.
 [ -d /usr/lib/ccache ] && export PATH="/usr/lib/ccache:$PATH"
+export CCACHE_BASEDIR=
 echo "Building tempovane $version in $source (log: $out/build.log)"
 status=0
 : >"$out/build.log"

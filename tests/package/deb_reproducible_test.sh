@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the packages a second time, from a fresh copy of the same sources
-# in the same place, at another time and in another time zone, and compares
+# in the same place, at another time, in another time zone and with the
+# compiler cache told of a base folder, and compares
 # the binary packages byte for byte with those package/deb_build made. The
 # compiler cache, where there is one, answers the compiles; everything after
 # them (linking, packing, stripping, archiving) runs again.
@@ -12,7 +13,7 @@ mkdir "$first"
 cp "$(built_deb)" "$(built_deb tempovane-dbgsym)" "$first/"
 
 echo "building the packages again (progress below)"
-TZ=Pacific/Kiritimati bash "$repo/scripts/package.sh" "$folder"
+CCACHE_BASEDIR=/ TZ=Pacific/Kiritimati bash "$repo/scripts/package.sh" "$folder"
 differing=0
 for old in "$first"/*.deb; do
   new="$folder/$(basename "$old")"
