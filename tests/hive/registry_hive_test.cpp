@@ -472,8 +472,10 @@ TEST_P(UnreadableFile, ReadsAsEmptyIsReportedOnceAndIsNeverReplaced)
     EXPECT_TRUE(error->message().contains(path())) << error->message().toStdString();
     EXPECT_FALSE(hive.readValue(Key, "title"));
     EXPECT_EQ(reports.size(), 1);
-    EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
-              before + QStringList{"registry.reg.lock"});
+    // The lock file may be made, where the path leads to a file to lock beside.
+    QStringList after = QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    after.removeOne(QStringLiteral("registry.reg.lock"));
+    EXPECT_EQ(after, before);
 
     // Once the file can be read again, so are the settings.
     QFile::remove(path());
