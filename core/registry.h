@@ -61,6 +61,20 @@ public:
     using AppError::AppError;
 };
 
+// Storage that refuses a change for a reason the user can act on (a
+// read-only file, a link into a missing folder): the message says what it is.
+class RegistryStorageError : public RegistryWriteError {
+public:
+    using RegistryWriteError::RegistryWriteError;
+};
+
+// Storage that another program holds: the changes are kept, and stored
+// once it lets go.
+class RegistryBusyError : public RegistryStorageError {
+public:
+    using RegistryStorageError::RegistryStorageError;
+};
+
 // The bytes of a plain string value as the registry keeps them.
 QByteArray registryStringData(const QString& text);
 

@@ -46,6 +46,8 @@ void SettingsStore::Close()
     m_open = false;
     try {
         m_registry.endChanges();
+    } catch (const RegistryStorageError& error) {
+        throw AppError(error.message());
     } catch (const RegistryWriteError&) {
         if (!m_firstSaveFailure.isEmpty())
             throw AppError(m_firstSaveFailure);

@@ -245,6 +245,16 @@ bool OpenFile::isSameFileAs(const OpenFile& other) const
         && mine.st_ino == theirs.st_ino;
 }
 
+bool OpenFile::isWritable() const
+{
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0)
+        return true;
+    if (info.st_uid == ::geteuid())
+        return (info.st_mode & S_IWUSR) != 0;
+    return ::access(nativeName(m_path).constData(), W_OK) == 0;
+}
+
 bool OpenFile::isAt(const QString& path) const
 {
     struct stat mine {};
@@ -297,7 +307,7 @@ QString linkTarget(const QString& path)
     return resolvePath(path).file;
 }
 
-void makeFolder(const QString& folder)
+void makeFolder(const QString& folder, FileWriteCounts* counts)
 {
     const QByteArray path = nativeName(QDir::cleanPath(folder));
     for (qsizetype end = 1; end <= path.size(); ++end) {
@@ -308,7 +318,7 @@ void makeFolder(const QString& folder)
             // A new folder survives a crash only once its parent is synced;
             // one that cannot be is no reason to give up the save.
             try {
-                syncFolder(folderOf(QFile::decodeName(part)));
+                syncFolder(folderOf(QFile::decodeName(part)), counts);
             } catch (const FileFailure&) {
             }
             continue;
@@ -325,7 +335,8 @@ void makeFolder(const QString& folder)
 
 // The temporary file gets a name of its own, created afresh, so nothing
 // already in the folder is written through.
-Replacement::Replacement(const QString& target, const QByteArray& bytes, FileWriteCounts& counts)
+Replacement::Replacement(const QString& target, const QByteArray& bytes, FileWriteCounts& counts,
+                         const OpenFile* modeOf)
     : m_target(target), m_counts(counts)
 {
     removeLeftovers(target);
@@ -338,7 +349,15 @@ Replacement::Replacement(const QString& target, const QByteArray& bytes, FileWri
         throw failureOf(temp, error);
     }
     try {
-        if (::fchmod(file.get(), 0600) != 0)
+        mode_t mode = 0600;
+        struct stat model {};
+        if (modeOf && ::fstat(modeOf->m_fd, &model) == 0) {
+            // Owner and group only where the user may give them.
+            if (::fchown(file.get(), model.st_uid, model.st_gid) != 0)
+                (void)::fchown(file.get(), uid_t(-1), model.st_gid);
+            mode = model.st_mode & 07777;
+        }
+        if (::fchmod(file.get(), mode) != 0)
             throw failureOf(temp, errno);
         writeAll(file.get(), bytes, temp);
         ++counts.fsyncs;

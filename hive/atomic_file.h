@@ -6,10 +6,14 @@
 
 namespace tempovane {
 
-// A system call that failed on a path, with the reason in words.
+// A system call that failed on a path, with the reason in words. Some
+// reasons are the user's to settle: another program holds the file, or the
+// file is set read-only.
 struct FileFailure {
+    enum class Kind { System, Busy, UserSetting };
     QString path;
     QString reason;
+    Kind kind = Kind::System;
 };
 // The failure of a system call on path with errno's error.
 FileFailure failureOf(const QString& path, int error);
@@ -62,8 +66,11 @@ public:
     bool isSameFileAs(const OpenFile& other) const;
     // Whether path names this file now.
     bool isAt(const QString& path) const;
+    // Whether the user's own permissions let the user write it.
+    bool isWritable() const;
 
 private:
+    friend class Replacement;
     OpenFile(int fd, QString path);
     int m_fd;
     QString m_path;
@@ -83,8 +90,8 @@ ResolvedPath resolvePath(const QString& path);
 QString linkTarget(const QString& path);
 
 // Creates the missing folders, private to the user as the XDG base
-// directory rules ask.
-void makeFolder(const QString& folder);
+// directory rules ask, each synced in its parent.
+void makeFolder(const QString& folder, FileWriteCounts* counts = nullptr);
 
 // A new content written and synced in a temporary file beside the target,
 // ready to take its place in a single rename, so that a crash leaves the old
@@ -92,8 +99,11 @@ void makeFolder(const QString& folder);
 // removes the temporary file. Throws FileFailure.
 class Replacement {
 public:
-    // target is a file, never a link: see linkTarget.
-    Replacement(const QString& target, const QByteArray& bytes, FileWriteCounts& counts);
+    // target is a file, never a link: see linkTarget. The new file is
+    // private to the user, or takes the mode, owner and group of modeOf
+    // (what of them the user may set).
+    Replacement(const QString& target, const QByteArray& bytes, FileWriteCounts& counts,
+                const OpenFile* modeOf = nullptr);
     ~Replacement();
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;

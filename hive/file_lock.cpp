@@ -27,7 +27,7 @@ namespace {
 
 FileFailure inUse(const QString& lockedFile)
 {
-    return FileFailure{lockedFile, QStringLiteral("the file is in use by another program")};
+    return FileFailure{lockedFile, QStringLiteral("the file is in use by another program"), FileFailure::Kind::Busy};
 }
 
 int lockWithoutWaiting(int fd)

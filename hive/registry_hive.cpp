@@ -35,10 +35,14 @@ AppError readError(const FileFailure& failure, const QString& filePath)
                         .arg(filePath, detailOf(failure, filePath)));
 }
 
+QString writeMessage(const FileFailure& failure, const QString& filePath)
+{
+    return QStringLiteral("The settings cannot be saved to \"%1\": %2").arg(filePath, detailOf(failure, filePath));
+}
+
 RegistryWriteError writeError(const FileFailure& failure, const QString& filePath)
 {
-    return RegistryWriteError(QStringLiteral("The settings cannot be saved to \"%1\": %2")
-                                  .arg(filePath, detailOf(failure, filePath)));
+    return RegistryWriteError(writeMessage(failure, filePath));
 }
 
 AppError damagedError(const QString& filePath, const RegFileError& error, const QString& movedTo)
@@ -125,6 +129,27 @@ void RegistryHive::writeString(const QString& keyPath, const QString& name, cons
     change(Change{keyPath, name, text}, DamageIs::Thrown);
 }
 
+bool RegistryHive::hasKeptChanges() const
+{
+    return m_changeDepth == 0
+        && std::any_of(m_changes.begin(), m_changes.end(), [](const Change& change) { return !change.heldBack; });
+}
+
+void RegistryHive::storeKeptChanges(std::chrono::milliseconds wait)
+{
+    if (!hasKeptChanges())
+        return;
+    const std::chrono::milliseconds usual = std::exchange(m_lockWait, wait);
+    try {
+        commit();
+    } catch (const RegistryBusyError&) {
+    } catch (...) {
+        m_lockWait = usual;
+        throw;
+    }
+    m_lockWait = usual;
+}
+
 void RegistryHive::beginChanges()
 {
     ++m_changeDepth;
@@ -176,12 +201,20 @@ bool RegistryHive::replayChanges()
 void RegistryHive::commit()
 {
     // Keys opened by a load wait for a change to go with them.
-    if (std::all_of(m_changes.begin(), m_changes.end(), [](const Change& change) { return change.heldBack; }))
+    if (std::none_of(m_changes.begin(), m_changes.end(), [](const Change& change) { return !change.heldBack; }))
         return;
     try {
         writeChanges();
     } catch (const FileFailure& failure) {
+        // Held by another program: the changes stay, to be stored with the
+        // next save or by storeKeptChanges.
+        if (failure.kind == FileFailure::Kind::Busy)
+            throw RegistryBusyError(QStringLiteral("The settings file \"%1\" is in use by another program. The "
+                                                   "settings are kept and saved as soon as it is free")
+                                        .arg(m_filePath));
         forgetChanges();
+        if (failure.kind == FileFailure::Kind::UserSetting)
+            throw RegistryStorageError(writeMessage(failure, m_filePath));
         throw writeError(failure, m_filePath);
     } catch (...) {
         forgetChanges();
@@ -193,17 +226,23 @@ void RegistryHive::commit()
 
 void RegistryHive::writeChanges()
 {
-    const QString target = writableTarget();
+    const ResolvedPath resolved = writableTarget();
+    const QString& target = resolved.file;
     FileLock lock(m_lockWaiter, lockPath(target), m_filePath, m_lockWait);
     std::optional<OpenFile> file = OpenFile::open(target);
-    std::optional<FileContent> content = readLocked(file);
+    // Replacing the file would not need its write permission: a file set
+    // read-only is left alone, as the user asked.
+    if (file && !file->isWritable())
+        throw FileFailure{target, QStringLiteral("the file is read-only"), FileFailure::Kind::UserSetting};
+    std::optional<FileContent> content = readSettled(file);
     if (const std::optional<QString> damage = syncLocked(target, content))
         throwDamage(*damage);
     step(SaveStep::ReadUnderLock);
     for (int merge = 0; m_changed; ++merge) {
         const bool watching = merge < MergesInASave;
         const QByteArray bytes = serialiseRegFile(m_file);
-        Replacement replacement(target, bytes, m_writeCounts);
+        // A file the links lead to keeps its mode; the program's own stays private.
+        Replacement replacement(target, bytes, m_writeCounts, resolved.links > 0 && file ? &*file : nullptr);
         step(SaveStep::BeforeRename);
         // Most saves of another program that overlap this one are met here,
         // before anything is replaced.
@@ -229,20 +268,22 @@ void RegistryHive::writeChanges()
     }
 }
 
-QString RegistryHive::writableTarget() const
+ResolvedPath RegistryHive::writableTarget()
 {
     const ResolvedPath resolved = resolvePath(m_filePath);
     if (resolved.folderExists)
-        return resolved.file;
+        return resolved;
     const QString folder = QFileInfo(resolved.file).absolutePath();
     if (resolved.links > 0)
-        throw FileFailure{m_filePath, QStringLiteral("it is a link to \"%1\", and the folder \"%2\" does not exist")
-                                          .arg(resolved.file, folder)};
-    makeFolder(folder);
-    return resolvePath(m_filePath).file;
+        throw FileFailure{m_filePath,
+                          QStringLiteral("it is a link to \"%1\", and the folder \"%2\" does not exist")
+                              .arg(resolved.file, folder),
+                          FileFailure::Kind::UserSetting};
+    makeFolder(folder, &m_writeCounts);
+    return resolvePath(m_filePath);
 }
 
-std::optional<FileContent> RegistryHive::readLocked(const std::optional<OpenFile>& file) const
+std::optional<FileContent> RegistryHive::readSettled(const std::optional<OpenFile>& file) const
 {
     if (!file)
         return std::nullopt;
@@ -341,7 +382,7 @@ void RegistryHive::refresh(DamageIs damageIs)
         const FileStamp stamp = statFile(m_filePath);
         if (m_stamp && *m_stamp == stamp)
             return;
-        content = readFile(m_filePath);
+        content = readSettled(OpenFile::open(m_filePath));
     } catch (const FileFailure& failure) {
         // Tried again at every read, so that the settings come back once the
         // file can be read; writes refuse to replace it meanwhile.
@@ -369,7 +410,7 @@ void RegistryHive::refresh(DamageIs damageIs)
     try {
         const QString target = linkTarget(m_filePath);
         FileLock lock(m_lockWaiter, lockPath(target), m_filePath, m_lockWait);
-        problem = syncLocked(target, readLocked(OpenFile::open(target)));
+        problem = syncLocked(target, readSettled(OpenFile::open(target)));
     } catch (const FileFailure& failure) {
         m_stamp = content->stamp;
         m_damagedInPlace = true;

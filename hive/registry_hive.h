@@ -48,6 +48,13 @@ public:
     void beginChanges() override;
     void endChanges() override;
 
+    // A save refused because another program held the file keeps its
+    // changes (reads see them); the next save stores them with its own, or
+    // this, which waits at most the given time for the lock and stays
+    // silent while the file is still in use. Throws as endChanges does.
+    bool hasKeptChanges() const;
+    void storeKeptChanges(std::chrono::milliseconds wait);
+
     const QString& filePath() const { return m_filePath; }
     const FileWriteCounts& writeCounts() const { return m_writeCounts; }
 
@@ -88,9 +95,10 @@ private:
     // bytes. A damaged file is moved aside, or stays where it cannot be; the
     // message that says so is handed back.
     std::optional<QString> syncLocked(const QString& target, const std::optional<FileContent>& content);
-    // The file at target, as another program's save in progress leaves it
-    // once it has settled; nothing when there is none.
-    std::optional<FileContent> readLocked(const std::optional<OpenFile>& file) const;
+    // The file's content; where it looks like another program's save in
+    // progress, as that leaves it once it has settled. Nothing when there
+    // is no file.
+    std::optional<FileContent> readSettled(const std::optional<OpenFile>& file) const;
     // Expects the lock to be held: whether the file at target is still the
     // one read, with the bytes read. Where it is not, file and content are
     // what is there now.
@@ -101,7 +109,7 @@ private:
                                             const std::optional<FileContent>& content) const;
     // Where the file really is; creates its folder where the path leads
     // through no link. Throws FileFailure.
-    QString writableTarget() const;
+    ResolvedPath writableTarget();
     void step(SaveStep step);
     // Where a link at the file's path points to nothing: that file; else the path.
     QString danglingTarget() const;

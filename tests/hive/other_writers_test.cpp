@@ -14,6 +14,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
+#include <thread>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -132,6 +133,48 @@ TEST_F(OtherWritersTest, AnEditorsSaveInsideAProgramsSaveIsKept)
     }
 }
 
+// An editor that empties the file and writes it again 300 ms later, around
+// the moment of the program's save: the empty file is a save in progress,
+// waited for, and the editor's text is merged.
+TEST_F(OtherWritersTest, AnEditorsSaveInProgressIsWaitedForAndKept)
+{
+    using Step = RegistryHive::SaveStep;
+    const struct {
+        const char* label;
+        std::optional<Step> at;  // nothing: just before the save
+    } cases[] = {{"before the save", std::nullopt},
+                 {"after the read", Step::ReadUnderLock},
+                 {"before the rename", Step::BeforeRename}};
+    for (const auto& c : cases) {
+        QDir(folder()).removeRecursively();
+        writeBytes(path(), fileWithTitle("program"));
+        RegistryHive hive(path());
+        ASSERT_EQ(hive.readValue(Key, "title"), text("program"));
+        std::thread editor;
+        const auto startEditor = [&] {
+            const int fd = ::open(QFile::encodeName(path()).constData(), O_WRONLY | O_TRUNC);
+            editor = std::thread([this, fd] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                const QByteArray edited = fileWithTitle("a much longer title from the editor");
+                EXPECT_EQ(::write(fd, edited.constData(), size_t(edited.size())), edited.size());
+                ::close(fd);
+            });
+        };
+        if (!c.at)
+            startEditor();
+        hive.watchSaveSteps([&](Step step) {
+            if (c.at && step == *c.at && !editor.joinable())
+                startEditor();
+        });
+        hive.writeString(Key, "font", "Arial");
+        editor.join();
+
+        RegistryHive reader(path());
+        EXPECT_EQ(reader.readValue(Key, "title"), text("a much longer title from the editor")) << c.label;
+        EXPECT_EQ(reader.readValue(Key, "font"), text("Arial")) << c.label;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, EditorAfterASave,
                          ::testing::Values(EditorCase{"in_place", writeBytes}, EditorCase{"by_rename", replaceBytes}),
                          [](const ::testing::TestParamInfo<EditorCase>& info) { return std::string(info.param.label); });
@@ -195,6 +238,67 @@ TEST_F(OtherWritersTest, WritesGoThroughALinkToItsTargetAndTheLinkStays)
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot), QStringList({"registry.reg"}));
     EXPECT_EQ(QDir(repository).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot),
               QStringList({"registry.reg", "registry.reg.lock"}));
+}
+
+struct TargetModeCase {
+    const char* label;
+    mode_t mode;
+    bool writable;
+};
+
+class ALinksTarget : public OtherWritersTest, public ::testing::WithParamInterface<TargetModeCase> {};
+
+// A dotfile repository's file keeps the mode it was given there; one set
+// read-only is not replaced, and the save says why.
+TEST_P(ALinksTarget, KeepsItsModeOrIsLeftAloneWhenReadOnly)
+{
+    const QString target = m_dir.path() + QStringLiteral("/dotfiles/registry.reg");
+    writeBytes(target, fileWithTitle("kept in git"));
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), GetParam().mode), 0);
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    ASSERT_TRUE(QFile::link(target, path()));
+
+    RegistryHive hive(path());
+    if (GetParam().writable) {
+        hive.writeString(Key, "title", "saved");
+        EXPECT_TRUE(readBytes(target).contains("saved"));
+    } else {
+        try {
+            hive.writeString(Key, "title", "saved");
+            FAIL() << "a read-only file was replaced";
+        } catch (const RegistryStorageError& error) {
+            EXPECT_TRUE(error.message().contains("read-only")) << error.message().toStdString();
+        }
+        EXPECT_EQ(readBytes(target), fileWithTitle("kept in git"));
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, GetParam().mode);
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ALinksTarget,
+                         ::testing::Values(TargetModeCase{"shared_0644", 0644, true},
+                                           TargetModeCase{"group_0640", 0640, true},
+                                           TargetModeCase{"read_only_0444", 0444, false}),
+                         [](const ::testing::TestParamInfo<TargetModeCase>& info) { return std::string(info.param.label); });
+
+TEST_F(OtherWritersTest, ALinkIntoAMissingFolderIsNamedAndStays)
+{
+    const QString missing = m_dir.path() + QStringLiteral("/not-cloned-yet");
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    ASSERT_TRUE(QFile::link(missing + QStringLiteral("/registry.reg"), path()));
+
+    RegistryHive hive(path());
+    try {
+        hive.createKey(Key);
+        FAIL() << "the save did not fail";
+    } catch (const RegistryStorageError& error) {
+        EXPECT_TRUE(error.message().contains(path())) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains('"' + missing + '"')) << error.message().toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
 // Each link is followed from the folder that really holds it, as the kernel
@@ -282,11 +386,38 @@ TEST_F(OtherWritersTest, ASaveWaitsABoundedTimeForAnotherProgramsLock)
         EXPECT_TRUE(error.message().contains("in use by another program")) << error.message().toStdString();
         EXPECT_TRUE(error.message().contains(path())) << error.message().toStdString();
     }
-    EXPECT_EQ(hive.readValue(Key, "title"), text("before"));
+    // Kept, not stored: reads see it, the file does not have it.
+    EXPECT_EQ(hive.readValue(Key, "title"), text("during"));
+    EXPECT_EQ(RegistryHive(path()).readValue(Key, "title"), text("before"));
+    EXPECT_TRUE(hive.hasKeptChanges());
+    hive.storeKeptChanges(std::chrono::milliseconds(0));
+    EXPECT_TRUE(hive.hasKeptChanges());
     ::close(other);
 
-    hive.writeString(Key, "title", "after");
-    EXPECT_EQ(RegistryHive(path()).readValue(Key, "title"), text("after"));
+    hive.storeKeptChanges(std::chrono::seconds(10));
+    EXPECT_FALSE(hive.hasKeptChanges());
+    EXPECT_EQ(RegistryHive(path()).readValue(Key, "title"), text("during"));
+}
+
+// The next save takes what an earlier one could not store along with its own.
+TEST_F(OtherWritersTest, ASaveRefusedOnAnotherProgramsLockGoesWithTheNextSave)
+{
+    RegistryHive hive(path(), {}, std::chrono::milliseconds(50));
+    hive.createKey(Key);
+    const int other = ::open(QFile::encodeName(path() + ".lock").constData(), O_RDWR);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    EXPECT_THROW(hive.writeString(Key, "NormPos", "1,2,3,4"), RegistryBusyError);
+    ::close(other);
+
+    RegistryHive patient(path(), {}, std::chrono::seconds(10));
+    patient.writeString(Key, "title", "another copy");
+    hive.writeString(Key, "Visible", "0");
+
+    RegistryHive reader(path());
+    EXPECT_EQ(reader.readValue(Key, "NormPos"), text("1,2,3,4"));
+    EXPECT_EQ(reader.readValue(Key, "Visible"), text("0"));
+    EXPECT_EQ(reader.readValue(Key, "title"), text("another copy"));
 }
 
 int entriesOf(const char* folder)

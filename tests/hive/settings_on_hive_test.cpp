@@ -64,7 +64,8 @@ TEST_F(SettingsOnHiveTest, ASequenceIsStoredInOneReplacementAtCloseAndReadsSeeIt
         store.Close();
     }
     EXPECT_EQ(hive.writeCounts().replacements, 1);
-    EXPECT_EQ(hive.writeCounts().fsyncs, 2);  // the file, then its folder
+    // The folder made for it, in its parent; the file; then its folder.
+    EXPECT_EQ(hive.writeCounts().fsyncs, 3);
     {
         SettingsStore store(hive, Key);
         for (const QString& name : names)
@@ -152,6 +153,38 @@ TEST_F(SettingsOnHiveTest, ALoadTakesNoLock)
     EXPECT_EQ(descriptorsOn(lock), 1);  // the other program's
     EXPECT_EQ(onDisk(), before);
     ::close(other);
+}
+
+// A close while another program holds the file for a few seconds: the
+// message says so, and the placement reaches the file once it lets go.
+TEST_F(SettingsOnHiveTest, ASequenceRefusedOnAnotherProgramsLockSaysSoAndIsStoredLater)
+{
+    RegistryHive patient(file, {}, std::chrono::milliseconds(50));
+    {
+        SettingsStore store(patient, Key);
+        store.SaveText(QString(), "Visible", "1");
+        store.Close();
+    }
+    const int other = ::open(QFile::encodeName(file + QStringLiteral(".lock")).constData(), O_RDWR);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    try {
+        SettingsStore store(patient, Key);
+        store.SaveText(QString(), "NormPos", "1,2,3,4");
+        store.SaveText(QString(), "Visible", "0");
+        store.Close();
+        FAIL() << "the save did not fail";
+    } catch (const AppError& error) {
+        EXPECT_TRUE(error.message().contains("in use by another program")) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(file)) << error.message().toStdString();
+    }
+    ::close(other);
+
+    patient.storeKeptChanges(std::chrono::seconds(10));
+    RegistryHive nextRun(file);
+    SettingsStore store(nextRun, Key);
+    EXPECT_EQ(store.LoadText(QString(), "NormPos", QString()), QStringLiteral("1,2,3,4"));
+    EXPECT_EQ(store.LoadText(QString(), "Visible", QString()), QStringLiteral("0"));
 }
 
 // A copy killed at any moment of its saves leaves the file as it was before
