@@ -74,7 +74,8 @@ int runApplication(int argc, char** argv)
         QApplication::exit(0);
     });
     // A save refused while another program held the file is stored as soon
-    // as it lets go, without holding up the clock, and at the latest at exit.
+    // as it lets go, without holding up the clock, and at the latest at exit,
+    // where a few seconds' wait is cut short by a termination's deadline.
     QTimer keptChanges;
     QObject::connect(&keptChanges, &QTimer::timeout, &application, [&hive, &errors] {
         if (hive.hasKeptChanges())
@@ -85,7 +86,7 @@ int runApplication(int argc, char** argv)
     const int status = application.exec();
     keptChanges.stop();
     errors.stopWaitingForClicks();
-    errors.guard([&hive] { hive.storeKeptChanges(std::chrono::seconds(1)); });
+    errors.guard([&hive] { hive.storeKeptChanges(std::chrono::seconds(5)); });
     return status;
 }
 
