@@ -151,7 +151,7 @@ bool isCurrentUserRoot(QStringView root)
         || root.compare(QLatin1StringView("HKCU"), Qt::CaseInsensitive) == 0;
 }
 
-const QString UnfinishedHex = QStringLiteral("a continued line at the end of the file");
+const QString UnfinishedHex = QStringLiteral("hex data cut off at the end of the file");
 
 // A value line: what it sets, or nothing for a deletion.
 struct ValueLine {
@@ -423,7 +423,9 @@ private:
             if (at >= data.size() || data[at] != u':')
                 return QStringLiteral("an unknown kind of value");
             const auto text = continuedText(data.mid(at + 1), entry.comment);
-            if (!text)
+            // A comma that ends the file, with no line break after it, is
+            // where a write stopped, not a comma after the last byte.
+            if (!text || (m_index == m_lines.size() - 1 && m_text.endsWith(u',')))
                 return UnfinishedHex;
             const auto bytes = hexBytes(*text);
             if (!bytes)

@@ -443,6 +443,28 @@ TEST_F(RegistryHiveTest, AFileInAnotherFormKeepsItsFormAndTheOtherHivesKeys)
     EXPECT_EQ(back.toStdString(), expected.toStdString());
 }
 
+// A write that stopped right after a comma of hex data leaves a file that
+// would read as a shorter value: it is reported and kept as it stands. A
+// comma after the last byte, with its line ended, is regedit's own form.
+TEST_F(RegistryHiveTest, HexDataCutOffAfterACommaIsReportedNotReadShort)
+{
+    const QByteArray head = "Windows Registry Editor Version 5.00\n\n"
+                            "[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]\n"
+                            "\"title\"=\"x\"\n"
+                            "\"bin\"=hex:01,02,";
+    writeBytes(path(), head);
+    RegistryHive hive(path(), recorder());
+    EXPECT_EQ(hive.readValue(Key, "title"), text("x"));
+    EXPECT_FALSE(hive.readValue(Key, "bin"));
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains("cut off")) << reports[0].toStdString();
+    hive.writeString(Key, "title", "y");
+    EXPECT_TRUE(readBytes(path()).contains("\"bin\"=hex:01,02,")) << readBytes(path()).toStdString();
+
+    writeBytes(path(), head + "\n");
+    EXPECT_EQ(RegistryHive(path()).readValue(Key, "bin"), (RegistryValue{RegBinary, QByteArray::fromHex("0102")}));
+}
+
 struct UnreadableCase {
     const char* label;
     std::function<void(const QString& path)> plant;
