@@ -152,6 +152,7 @@ bool isCurrentUserRoot(QStringView root)
 }
 
 const QString UnfinishedHex = QStringLiteral("hex data cut off at the end of the file");
+const QString NotUtf8 = QStringLiteral("text that is not UTF-8");
 
 // A value line: what it sets, or nothing for a deletion.
 struct ValueLine {
@@ -185,6 +186,8 @@ public:
                 ++m_blankLines;
                 if (m_target == Target::OwnKey)
                     m_block.lines.append(QString());
+            } else if (!line.startsWith(u'[') && hasRawBytes(line)) {
+                unreadable(m_index, NotUtf8);
             } else if (line.startsWith(u';') || line.startsWith(u'#')) {
                 keep(m_index, m_index);
             } else if (line.startsWith(u'[')) {
@@ -286,6 +289,8 @@ private:
     {
         endBlock();
         const QString problem = [&]() -> QString {
+            if (hasRawBytes(line))
+                return NotUtf8;
             if (!line.endsWith(u']'))
                 return QStringLiteral("a key line without its closing bracket");
             QStringView inner = line.mid(1, line.size() - 2);

@@ -59,11 +59,11 @@ std::optional<QString> appErrorOf(const std::function<void()>& operation)
     return std::nullopt;
 }
 
-// Text that is not text: no line of it can be trusted.
-const QByteArray DamagedFile = "Windows Registry Editor Version 5.00\n"
+// No export: its first line, line 4, is not the header.
+const QByteArray DamagedFile = "\n\n\n"
+                               "Windows Registry Editor Version 5.0\n"
                                "\n"
                                "[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]\n"
-                               "\"title\"=\"\xff\xfe\"\n"
                                "\"font\"=\"Arial\"\n";
 
 class RegistryHiveTest : public ::testing::Test {
@@ -463,6 +463,33 @@ TEST_F(RegistryHiveTest, HexDataCutOffAfterACommaIsReportedNotReadShort)
 
     writeBytes(path(), head + "\n");
     EXPECT_EQ(RegistryHive(path()).readValue(Key, "bin"), (RegistryValue{RegBinary, QByteArray::fromHex("0102")}));
+}
+
+// One line that is not UTF-8 (a Latin-1 editor's é) costs that line only:
+// it is reported and kept byte for byte, and the rest is used.
+TEST_F(RegistryHiveTest, AVersion5LineThatIsNotUtf8IsKeptAndTheRestIsUsed)
+{
+    for (const QByteArray& mark : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+        reports.clear();
+        const QByteArray file = mark + "Windows Registry Editor Version 5.00\n\n"
+                                       "[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]\n"
+                                       "; caf\xe9\n"
+                                       "\"title\"=\"Caf\xe9\"\n"
+                                       "\"font\"=\"Z\xc3\xa4hler\"\n";
+        writeBytes(path(), file);
+        RegistryHive hive(path(), recorder());
+        EXPECT_EQ(hive.readValue(Key, "font"), text(QString::fromUtf8("Z\xc3\xa4hler")));
+        EXPECT_FALSE(hive.readValue(Key, "title"));
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].contains("line 4") && reports[0].contains("line 5")) << reports[0].toStdString();
+        EXPECT_TRUE(damagedCopies().isEmpty());
+
+        hive.writeString(Key, "fontsize", "9");
+        const QByteArray written = readBytes(path());
+        EXPECT_TRUE(written.startsWith(mark + "Windows Registry Editor Version 5.00\n"));
+        EXPECT_TRUE(written.contains("; caf\xe9\n\"title\"=\"Caf\xe9\"\n\"font\"=\"Z\xc3\xa4hler\"\n\"fontsize\"=\"9\"\n"))
+            << written.toStdString();
+    }
 }
 
 struct UnreadableCase {
