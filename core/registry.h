@@ -38,6 +38,11 @@ public:
     virtual bool keyExists(const QString& keyPath) = 0;
     // Creates the key and any missing parents; an existing key is left alone.
     virtual void createKey(const QString& keyPath) = 0;
+    // Creates the key as createKey does, for a sequence that opens it to load
+    // or save. Storage may hold the creation back until it stores a change
+    // of its own, so that a load that finds everything it needs writes
+    // nothing; reads see the key at once.
+    virtual void openKey(const QString& keyPath) { createKey(keyPath); }
     // The value's type and bytes, or nothing when the key or the value is absent.
     virtual std::optional<RegistryValue> readValue(const QString& keyPath, const QString& name) = 0;
     // Writes a plain string (UTF-16LE with its terminating NUL) into an existing key.
@@ -54,6 +59,20 @@ public:
 class RegistryWriteError : public AppError {
 public:
     using AppError::AppError;
+};
+
+// Storage that refuses a change for a reason the user can act on (a
+// read-only file, a link into a missing folder): the message says what it is.
+class RegistryStorageError : public RegistryWriteError {
+public:
+    using RegistryWriteError::RegistryWriteError;
+};
+
+// Storage that another program holds: the changes are kept, and stored
+// once it lets go.
+class RegistryBusyError : public RegistryStorageError {
+public:
+    using RegistryStorageError::RegistryStorageError;
 };
 
 // The bytes of a plain string value as the registry keeps them.

@@ -21,7 +21,7 @@ SettingsStore::SettingsStore(Registry& registry, const QString& keyPath)
     // A key that cannot be created is not reported here: loads then find
     // nothing and give their defaults, and a save reports its own failure.
     try {
-        m_registry.createKey(m_keyPath);
+        m_registry.openKey(m_keyPath);
     } catch (const RegistryWriteError&) {
     } catch (...) {
         m_registry.endChanges();
@@ -46,6 +46,8 @@ void SettingsStore::Close()
     m_open = false;
     try {
         m_registry.endChanges();
+    } catch (const RegistryStorageError& error) {
+        throw AppError(error.message());
     } catch (const RegistryWriteError&) {
         if (!m_firstSaveFailure.isEmpty())
             throw AppError(m_firstSaveFailure);

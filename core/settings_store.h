@@ -32,7 +32,8 @@ public:
     void SaveText(const QString& section, const QString& name, const QString& value);
     void SaveNumber(const QString& section, const QString& name, std::int32_t number);
     // Stores the sequence's values. Storage that refuses them fails with the
-    // message of the sequence's first save, the step that could not be made.
+    // message of the sequence's first save, the step that could not be made,
+    // or with storage's own message where it says what the user can do.
     void Close();
 
 private:

@@ -10,23 +10,14 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
-#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace tempovane {
 
 namespace {
-
-FileFailure failure(const QString& path, int error)
-{
-    return FileFailure{path, QString::fromStdString(std::generic_category().message(error))};
-}
 
 QByteArray nativeName(const QString& path)
 {
@@ -55,6 +46,7 @@ public:
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
     int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
     // Closing reports write-back errors that some file systems only give here.
     int close()
     {
@@ -89,11 +81,11 @@ void syncFolder(const QString& folder, FileWriteCounts* counts = nullptr)
 {
     FileDescriptor directory(::open(nativeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.get() < 0)
-        throw failure(folder, errno);
+        throw failureOf(folder, errno);
     if (counts)
         ++counts->fsyncs;
     if (::fsync(directory.get()) != 0 && errno != EINVAL)
-        throw failure(folder, errno);
+        throw failureOf(folder, errno);
 }
 
 void writeAll(int fd, const QByteArray& bytes, const QString& path)
@@ -104,7 +96,7 @@ void writeAll(int fd, const QByteArray& bytes, const QString& path)
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
-            throw failure(path, errno);
+            throw failureOf(path, errno);
         done += count;
     }
 }
@@ -161,122 +153,290 @@ bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to, int& err
 
 } // namespace
 
+FileFailure failureOf(const QString& path, int error)
+{
+    return FileFailure{path, QString::fromStdString(std::generic_category().message(error))};
+}
+
 FileStamp statFile(const QString& path)
 {
     struct stat info {};
     if (::stat(nativeName(path).constData(), &info) != 0) {
         if (meansAbsent(errno))
             return FileStamp{};
-        throw failure(path, errno);
+        throw failureOf(path, errno);
     }
     return stampOf(info);
 }
 
 std::optional<FileContent> readFile(const QString& path)
 {
+    const std::optional<OpenFile> file = OpenFile::open(path);
+    if (!file)
+        return std::nullopt;
+    return file->read();
+}
+
+OpenFile::OpenFile(int fd, QString path) : m_fd(fd), m_path(std::move(path)) {}
+
+OpenFile::OpenFile(OpenFile&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path)) {}
+
+OpenFile& OpenFile::operator=(OpenFile&& other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = std::exchange(other.m_fd, -1);
+        m_path = std::move(other.m_path);
+    }
+    return *this;
+}
+
+OpenFile::~OpenFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+std::optional<OpenFile> OpenFile::open(const QString& path)
+{
     FileDescriptor file(::open(nativeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) {
         if (meansAbsent(errno))
             return std::nullopt;
-        throw failure(path, errno);
+        throw failureOf(path, errno);
     }
     struct stat info {};
     if (::fstat(file.get(), &info) != 0)
-        throw failure(path, errno);
+        throw failureOf(path, errno);
     if (S_ISDIR(info.st_mode))
-        throw failure(path, EISDIR);
+        throw failureOf(path, EISDIR);
     if (!S_ISREG(info.st_mode))
         throw FileFailure{path, QStringLiteral("not a regular file")};
+    return OpenFile(file.release(), path);
+}
 
+FileContent OpenFile::read() const
+{
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0)
+        throw failureOf(m_path, errno);
     FileContent content{QByteArray(), stampOf(info)};
     content.bytes.reserve(qsizetype(info.st_size));
     char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+    for (off_t offset = 0;;) {
+        const ssize_t count = ::pread(m_fd, buffer, sizeof buffer, offset);
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
-            throw failure(path, errno);
+            throw failureOf(m_path, errno);
         if (count == 0)
             return content;
         content.bytes.append(buffer, count);
+        offset += count;
+    }
+}
+
+bool OpenFile::isSameFileAs(const OpenFile& other) const
+{
+    struct stat mine {};
+    struct stat theirs {};
+    return ::fstat(m_fd, &mine) == 0 && ::fstat(other.m_fd, &theirs) == 0 && mine.st_dev == theirs.st_dev
+        && mine.st_ino == theirs.st_ino;
+}
+
+bool OpenFile::isWritable() const
+{
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0)
+        return true;
+    if (info.st_uid == ::geteuid())
+        return (info.st_mode & S_IWUSR) != 0;
+    return ::access(nativeName(m_path).constData(), W_OK) == 0;
+}
+
+bool OpenFile::isAt(const QString& path) const
+{
+    struct stat mine {};
+    struct stat there {};
+    return ::fstat(m_fd, &mine) == 0 && ::stat(nativeName(path).constData(), &there) == 0
+        && mine.st_dev == there.st_dev && mine.st_ino == there.st_ino;
+}
+
+// Each step resolves the folder that holds the name with realpath, as the
+// kernel would walk it, so that a relative link inside a linked folder is
+// taken from where that folder really is.
+ResolvedPath resolvePath(const QString& path)
+{
+    QByteArray current = nativeName(path);
+    for (int links = 0;; ++links) {
+        const qsizetype slash = current.lastIndexOf('/');
+        const QByteArray folder = slash > 0 ? current.left(slash) : slash == 0 ? QByteArray("/") : QByteArray(".");
+        const QByteArray name = current.mid(slash + 1);
+        char real[PATH_MAX];
+        if (!::realpath(folder.constData(), real)) {
+            if (meansAbsent(errno))
+                return ResolvedPath{QFile::decodeName(current), false, links};
+            throw failureOf(QFile::decodeName(folder), errno);
+        }
+        const QByteArray realFolder(real);
+        const QByteArray file = (realFolder == "/" ? QByteArray() : realFolder) + '/' + name;
+        struct stat info {};
+        if (::lstat(file.constData(), &info) != 0) {
+            if (meansAbsent(errno))
+                return ResolvedPath{QFile::decodeName(file), true, links};
+            throw failureOf(QFile::decodeName(file), errno);
+        }
+        if (!S_ISLNK(info.st_mode))
+            return ResolvedPath{QFile::decodeName(file), true, links};
+        if (links == MaxLinks)
+            throw failureOf(path, ELOOP);
+        char target[PATH_MAX];
+        const ssize_t size = ::readlink(file.constData(), target, sizeof target);
+        if (size < 0)
+            throw failureOf(QFile::decodeName(file), errno);
+        if (size == ssize_t(sizeof target))
+            throw failureOf(QFile::decodeName(file), ENAMETOOLONG);
+        const QByteArray next(target, size);
+        current = next.startsWith('/') ? next : realFolder + '/' + next;
     }
 }
 
 QString linkTarget(const QString& path)
 {
-    QByteArray current = nativeName(path);
-    for (int hop = 0; hop < MaxLinks; ++hop) {
-        struct stat info {};
-        if (::lstat(current.constData(), &info) != 0) {
-            if (meansAbsent(errno))
-                return QFile::decodeName(current);
-            throw failure(QFile::decodeName(current), errno);
-        }
-        if (!S_ISLNK(info.st_mode))
-            return QFile::decodeName(current);
-        char target[PATH_MAX];
-        const ssize_t size = ::readlink(current.constData(), target, sizeof target);
-        if (size < 0)
-            throw failure(QFile::decodeName(current), errno);
-        if (size == ssize_t(sizeof target))
-            throw failure(QFile::decodeName(current), ENAMETOOLONG);
-        const QByteArray next(target, size);
-        current = next.startsWith('/') ? next : nativeName(folderOf(QFile::decodeName(current))) + '/' + next;
-    }
-    throw failure(path, ELOOP);
+    return resolvePath(path).file;
 }
 
-void makeFolder(const QString& folder)
+void makeFolder(const QString& folder, FileWriteCounts* counts)
 {
     const QByteArray path = nativeName(QDir::cleanPath(folder));
     for (qsizetype end = 1; end <= path.size(); ++end) {
         if (end < path.size() && path[end] != '/')
             continue;
         const QByteArray part = path.left(end);
-        if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST)
-            throw failure(QFile::decodeName(part), errno);
+        if (::mkdir(part.constData(), 0700) == 0) {
+            // A new folder survives a crash only once its parent is synced;
+            // one that cannot be is no reason to give up the save.
+            try {
+                syncFolder(folderOf(QFile::decodeName(part)), counts);
+            } catch (const FileFailure&) {
+            }
+            continue;
+        }
+        if (errno != EEXIST)
+            throw failureOf(QFile::decodeName(part), errno);
     }
     struct stat info {};
     if (::stat(path.constData(), &info) != 0)
-        throw failure(folder, errno);
+        throw failureOf(folder, errno);
     if (!S_ISDIR(info.st_mode))
-        throw failure(folder, ENOTDIR);
+        throw failureOf(folder, ENOTDIR);
 }
 
 // The temporary file gets a name of its own, created afresh, so nothing
 // already in the folder is written through.
-void replaceFile(const QString& path, const QByteArray& bytes, FileWriteCounts& counts)
+Replacement::Replacement(const QString& target, const QByteArray& bytes, FileWriteCounts& counts,
+                         const OpenFile* modeOf)
+    : m_target(target), m_counts(counts)
 {
-    const QString target = linkTarget(path);
     removeLeftovers(target);
-    QByteArray tempName = nativeName(target) + ".tmp-" + QByteArray(TempSuffixLength, 'X');
-    FileDescriptor file(::mkostemp(tempName.data(), O_CLOEXEC));
-    const QString temp = QFile::decodeName(tempName);
-    if (file.get() < 0)
-        throw failure(temp, errno);
+    m_tempName = nativeName(target) + ".tmp-" + QByteArray(TempSuffixLength, 'X');
+    FileDescriptor file(::mkostemp(m_tempName.data(), O_CLOEXEC));
+    const QString temp = QFile::decodeName(m_tempName);
+    if (file.get() < 0) {
+        const int error = errno;
+        m_tempName.clear();
+        throw failureOf(temp, error);
+    }
     try {
-        if (::fchmod(file.get(), 0600) != 0)
-            throw failure(temp, errno);
+        mode_t mode = 0600;
+        struct stat model {};
+        if (modeOf && ::fstat(modeOf->m_fd, &model) == 0) {
+            // Owner and group only where the user may give them.
+            if (::fchown(file.get(), model.st_uid, model.st_gid) != 0)
+                (void)::fchown(file.get(), uid_t(-1), model.st_gid);
+            mode = model.st_mode & 07777;
+        }
+        if (::fchmod(file.get(), mode) != 0)
+            throw failureOf(temp, errno);
         writeAll(file.get(), bytes, temp);
         ++counts.fsyncs;
         if (::fsync(file.get()) != 0)
-            throw failure(temp, errno);
+            throw failureOf(temp, errno);
+        // Kept open to follow the new file once it has the target's name.
+        m_written = OpenFile::open(temp);
+        if (!m_written)
+            throw failureOf(temp, ENOENT);
         if (file.close() != 0)
-            throw failure(temp, errno);
-        if (::rename(tempName.constData(), nativeName(target).constData()) != 0)
-            throw failure(target, errno);
+            throw failureOf(temp, errno);
     } catch (const FileFailure&) {
-        ::unlink(tempName.constData());
+        ::unlink(m_tempName.constData());
         throw;
     }
-    ++counts.replacements;
+}
+
+Replacement::~Replacement()
+{
+    if (!m_inPlace && !m_tempName.isEmpty())
+        ::unlink(m_tempName.constData());
+}
+
+Replacement::Outcome Replacement::putInPlace()
+{
+    const QByteArray target = nativeName(m_target);
+    Outcome outcome{std::move(*m_written), std::nullopt, false};
+    m_written.reset();
+    // Exchanging the two names leaves what the target's name held at that
+    // very instant under the temporary name, to be looked at and removed.
+    // A target that does not exist cannot be exchanged: it is created only
+    // where nothing has taken its name meanwhile.
+    enum class Put { Exchanged, Created, Unsupported };
+    const auto put = [&] {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (::renameat2(AT_FDCWD, m_tempName.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0)
+                return Put::Exchanged;
+            if (errno == EINVAL || errno == ENOSYS)
+                return Put::Unsupported;
+            if (errno != ENOENT)
+                throw failureOf(m_target, errno);
+            if (::renameat2(AT_FDCWD, m_tempName.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+                return Put::Created;
+            if (errno == EINVAL || errno == ENOSYS)
+                return Put::Unsupported;
+            if (errno != EEXIST)
+                throw failureOf(m_target, errno);
+        }
+        return Put::Unsupported;
+    }();
+    const bool exchanged = put == Put::Exchanged;
+    const bool renamed = put == Put::Created;
+    if (exchanged) {
+        outcome.replacedKnown = true;
+        try {
+            outcome.replaced = OpenFile::open(QFile::decodeName(m_tempName));
+        } catch (const FileFailure&) {
+        }
+        ::unlink(m_tempName.constData());
+    } else if (renamed) {
+        outcome.replacedKnown = true;
+    } else if (::rename(m_tempName.constData(), target.constData()) != 0) {
+        // File systems that exchange nothing: a plain rename, which cannot say what it replaced.
+        throw failureOf(m_target, errno);
+    }
+    m_inPlace = true;
+    ++m_counts.replacements;
     // The new content is in place: a folder that cannot be synced only
     // leaves the rename less sure to outlive a crash, and the save stands.
     try {
-        syncFolder(folderOf(target), &counts);
+        syncFolder(folderOf(m_target), &m_counts);
     } catch (const FileFailure&) {
     }
+    return outcome;
+}
+
+void replaceFile(const QString& path, const QByteArray& bytes, FileWriteCounts& counts)
+{
+    Replacement(linkTarget(path), bytes, counts).putInPlace();
 }
 
 QString moveAside(const QString& path)
@@ -292,66 +452,9 @@ QString moveAside(const QString& path)
             return aside;
         }
         if (error != EEXIST)
-            throw failure(aside, error);
+            throw failureOf(aside, error);
     }
-    throw failure(base, EEXIST);
-}
-
-FileLock::FileLock(const QString& lockPath, const QString& lockedFile, std::chrono::milliseconds wait)
-    : m_fd(::open(nativeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600))
-{
-    if (m_fd < 0)
-        throw failure(lockPath, errno);
-    int result = 0;
-    while ((result = ::flock(m_fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-    }
-    if (result == 0)
-        return;
-    const int error = errno;
-    if (error != EWOULDBLOCK) {
-        ::close(m_fd);
-        throw failure(lockPath, error);
-    }
-
-    // Held by another program. A blocking request queues behind the other
-    // waiters, where polling could lose to them again and again; it waits
-    // on a thread of its own so that it can be given up. A request given up
-    // lets go of the lock as soon as it gets it.
-    struct Request {
-        std::mutex mutex;
-        std::condition_variable answered;
-        bool done = false;
-        bool givenUp = false;
-        int error = 0;
-    };
-    const auto request = std::make_shared<Request>();
-    std::thread([request, fd = m_fd] {
-        int result = 0;
-        while ((result = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
-        }
-        const std::lock_guard guard(request->mutex);
-        request->done = true;
-        request->error = result == 0 ? 0 : errno;
-        if (request->givenUp)
-            ::close(fd);
-        else
-            request->answered.notify_one();
-    }).detach();
-
-    std::unique_lock guard(request->mutex);
-    if (!request->answered.wait_for(guard, wait, [&] { return request->done; })) {
-        request->givenUp = true;
-        throw FileFailure{lockedFile, QStringLiteral("the file is in use by another program")};
-    }
-    if (request->error != 0) {
-        ::close(m_fd);
-        throw failure(lockPath, request->error);
-    }
-}
-
-FileLock::~FileLock()
-{
-    ::close(m_fd);
+    throw failureOf(base, EEXIST);
 }
 
 } // namespace tempovane

@@ -184,7 +184,8 @@ QString keyPathFault(const QString& path, bool belowRoot)
     return isValidKeyPath(path) ? QString() : QStringLiteral("an invalid key name");
 }
 
-const QString UnfinishedHex = QStringLiteral("a continued line at the end of the file");
+const QString UnfinishedHex = QStringLiteral("hex data cut off at the end of the file");
+const QString NotUtf8 = QStringLiteral("text that is not UTF-8");
 
 // A value line: what it sets, or nothing for a deletion.
 struct ValueLine {
@@ -221,6 +222,8 @@ public:
                 m_blankLines.append(m_ends[m_index].toString());
                 if (m_target == Target::OwnKey)
                     m_block.lines.append(m_ends[m_index].toString());
+            } else if (!line.startsWith(u'[') && hasRawBytes(line)) {
+                unreadable(m_index, NotUtf8);
             } else if (line.startsWith(u';') || line.startsWith(u'#')) {
                 keep(m_index, m_index);
             } else if (line.startsWith(u'[')) {
@@ -323,6 +326,8 @@ private:
     {
         endBlock();
         const QString problem = [&]() -> QString {
+            if (hasRawBytes(line))
+                return NotUtf8;
             if (!line.endsWith(u']'))
                 return QStringLiteral("a key line without its closing bracket");
             QStringView inner = line.mid(1, line.size() - 2);
@@ -472,7 +477,9 @@ private:
             if (at >= data.size() || data[at] != u':')
                 return QStringLiteral("an unknown kind of value");
             const auto text = continuedText(data.mid(at + 1), entry.comment);
-            if (!text)
+            // A comma that ends the file, with no line break after it, is
+            // where a write stopped, not a comma after the last byte.
+            if (!text || (m_index == m_lines.size() - 1 && m_text.endsWith(u',')))
                 return UnfinishedHex;
             const auto bytes = hexBytes(*text);
             if (!bytes)

@@ -24,6 +24,35 @@ int lineCount(QStringView text)
     return int(text.count(u'\n')) + 1;
 }
 
+// A line that is not UTF-8 keeps its bytes: each byte from 0x80 on as a
+// lone low surrogate (U+DC80 to U+DCFF), which no decoded text holds and
+// which writing turns back into the byte.
+QString withRawBytes(QByteArrayView line)
+{
+    QString text(line.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < line.size(); ++i)
+        text[i] = uchar(line[i]) < 0x80 ? QChar(line[i]) : QChar(char16_t(0xDC00 + uchar(line[i])));
+    return text;
+}
+
+// Decoded line by line: the lines that are valid UTF-8 as text, the others
+// with their bytes kept.
+QString utf8ByLine(QByteArrayView body)
+{
+    QString text;
+    for (QByteArrayView rest = body;;) {
+        const qsizetype end = rest.indexOf('\n');
+        const QByteArrayView raw = end < 0 ? rest : rest.first(end);
+        QStringDecoder lineDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString line = lineDecoder(raw);
+        text += lineDecoder.hasError() ? withRawBytes(raw) : line;
+        if (end < 0)
+            return text;
+        text += u'\n';
+        rest = rest.sliced(end + 1);
+    }
+}
+
 std::optional<QString> strictUtf8(const QByteArray& bytes, qsizetype from, RegFileTextError& error)
 {
     const QByteArrayView body = QByteArrayView(bytes).sliced(from);
@@ -121,6 +150,21 @@ QStringView lineEndOf(QStringView line)
     return {};
 }
 
+bool isRawByteAt(QStringView text, qsizetype at)
+{
+    const char16_t c = text[at].unicode();
+    return c >= 0xDC80 && c <= 0xDCFF && (at == 0 || !text[at - 1].isHighSurrogate());
+}
+
+bool hasRawBytes(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isRawByteAt(text, i))
+            return true;
+    }
+    return false;
+}
+
 QChar windows1252Char(uchar byte)
 {
     return byte >= 0x80 && byte < 0xA0 ? QChar(Windows1252High[byte - 0x80]) : QChar(byte);
@@ -136,6 +180,8 @@ std::optional<DecodedRegFile> decodeRegFile(const QByteArray& bytes, RegFileText
     } else if (bytes.startsWith(Utf8Bom)) {
         file.form.encoding = RegFileEncoding::Utf8WithBom;
         text = strictUtf8(bytes, Utf8Bom.size(), error);
+        if (!text)
+            text = utf8ByLine(QByteArrayView(bytes).sliced(Utf8Bom.size()));
     } else if (QByteArrayView(bytes).trimmed().startsWith(CodePageRegFileHeader)) {
         // Exported by regedit in the code page, or typed in an editor that
         // writes UTF-8: a code page text is almost never valid UTF-8.
@@ -145,6 +191,8 @@ std::optional<DecodedRegFile> decodeRegFile(const QByteArray& bytes, RegFileText
             text = windows1252(bytes);
     } else {
         text = strictUtf8(bytes, 0, error);
+        if (!text)
+            text = utf8ByLine(bytes);
     }
     if (!text)
         return std::nullopt;
@@ -173,10 +221,23 @@ QByteArray byteOrderMark(const RegFileForm& form)
 
 QByteArray encodeRegText(const QString& text, const RegFileForm& form)
 {
-    if (form.encoding != RegFileEncoding::Utf16LE)
+    if (form.encoding == RegFileEncoding::Utf16LE) {
+        QByteArray out(text.size() * 2, Qt::Uninitialized);
+        qToLittleEndian<quint16>(text.constData(), text.size(), out.data());
+        return out;
+    }
+    if (!hasRawBytes(text))
         return text.toUtf8();
-    QByteArray out(text.size() * 2, Qt::Uninitialized);
-    qToLittleEndian<quint16>(text.constData(), text.size(), out.data());
+    QByteArray out;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !isRawByteAt(text, i))
+            continue;
+        out += QStringView(text).sliced(from, i - from).toUtf8();
+        if (i < text.size())
+            out += char(text[i].unicode() - 0xDC00);
+        from = i + 1;
+    }
     return out;
 }
 

@@ -54,4 +54,10 @@ QByteArray encodeRegText(const QString& text, const RegFileForm& form);
 
 QChar windows1252Char(uchar byte);
 
+// A Version 5.00 file's line that is not valid UTF-8 is decoded with each byte
+// from 0x80 on kept as a character of its own, which encodeRegText writes back
+// as that byte.
+bool isRawByteAt(QStringView text, qsizetype at);
+bool hasRawBytes(QStringView text);
+
 } // namespace tempovane

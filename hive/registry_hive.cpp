@@ -2,19 +2,27 @@
 
 #include "hive/reg_file_reader.h"
 #include "hive/reg_file_writer.h"
+#include "hive/settling_read.h"
 
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
 namespace tempovane {
 
 namespace {
 
-QString lockPath(const QString& filePath)
+// Beside the file itself, so that links to one file share it.
+QString lockPath(const QString& target)
 {
-    return filePath + QStringLiteral(".lock");
+    return target + QStringLiteral(".lock");
 }
+
+// Another program's save met during one of ours is merged and the file
+// written again; one that goes on writing all the while has the last word
+// after this many rounds.
+constexpr int MergesInASave = 8;
 
 QString detailOf(const FileFailure& failure, const QString& filePath)
 {
@@ -27,10 +35,14 @@ AppError readError(const FileFailure& failure, const QString& filePath)
                         .arg(filePath, detailOf(failure, filePath)));
 }
 
+QString writeMessage(const FileFailure& failure, const QString& filePath)
+{
+    return QStringLiteral("The settings cannot be saved to \"%1\": %2").arg(filePath, detailOf(failure, filePath));
+}
+
 RegistryWriteError writeError(const FileFailure& failure, const QString& filePath)
 {
-    return RegistryWriteError(QStringLiteral("The settings cannot be saved to \"%1\": %2")
-                                  .arg(filePath, detailOf(failure, filePath)));
+    return RegistryWriteError(writeMessage(failure, filePath));
 }
 
 AppError damagedError(const QString& filePath, const RegFileError& error, const QString& movedTo)
@@ -99,6 +111,13 @@ void RegistryHive::createKey(const QString& keyPath)
     change(Change{keyPath, std::nullopt, {}}, DamageIs::Reported);
 }
 
+void RegistryHive::openKey(const QString& keyPath)
+{
+    if (!isValidKeyPath(keyPath))
+        throw RegistryWriteError(QStringLiteral("The key \"%1\" cannot be created: the name is not valid").arg(keyPath));
+    change(Change{keyPath, std::nullopt, {}, true}, DamageIs::Reported);
+}
+
 std::optional<RegistryValue> RegistryHive::readValue(const QString& keyPath, const QString& name)
 {
     if (!isValidKeyPath(keyPath) || !isValidValueName(name))
@@ -114,6 +133,27 @@ void RegistryHive::writeString(const QString& keyPath, const QString& name, cons
     if (!isValidKeyPath(keyPath) || !isValidValueName(name))
         throw RegistryWriteError(QStringLiteral("The value \"%1\" cannot be written: the name is not valid").arg(name));
     change(Change{keyPath, name, text}, DamageIs::Thrown);
+}
+
+bool RegistryHive::hasKeptChanges() const
+{
+    return m_changeDepth == 0
+        && std::any_of(m_changes.begin(), m_changes.end(), [](const Change& change) { return !change.heldBack; });
+}
+
+void RegistryHive::storeKeptChanges(std::chrono::milliseconds wait)
+{
+    if (!hasKeptChanges())
+        return;
+    const std::chrono::milliseconds usual = std::exchange(m_lockWait, wait);
+    try {
+        commit();
+    } catch (const RegistryBusyError&) {
+    } catch (...) {
+        m_lockWait = usual;
+        throw;
+    }
+    m_lockWait = usual;
 }
 
 void RegistryHive::beginChanges()
@@ -166,12 +206,21 @@ bool RegistryHive::replayChanges()
 
 void RegistryHive::commit()
 {
-    if (m_changes.empty())
+    // Keys opened by a load wait for a change to go with them.
+    if (std::none_of(m_changes.begin(), m_changes.end(), [](const Change& change) { return !change.heldBack; }))
         return;
     try {
         writeChanges();
     } catch (const FileFailure& failure) {
+        // Held by another program: the changes stay, to be stored with the
+        // next save or by storeKeptChanges.
+        if (failure.kind == FileFailure::Kind::Busy)
+            throw RegistryBusyError(QStringLiteral("The settings file \"%1\" is in use by another program. The "
+                                                   "settings are kept and saved as soon as it is free")
+                                        .arg(m_filePath));
         forgetChanges();
+        if (failure.kind == FileFailure::Kind::UserSetting)
+            throw RegistryStorageError(writeMessage(failure, m_filePath));
         throw writeError(failure, m_filePath);
     } catch (...) {
         forgetChanges();
@@ -183,18 +232,120 @@ void RegistryHive::commit()
 
 void RegistryHive::writeChanges()
 {
-    makeFolder(QFileInfo(m_filePath).absolutePath());
-    FileLock lock(lockPath(m_filePath), m_filePath, m_lockWait);
-    if (const std::optional<QString> damage = syncLocked())
+    const ResolvedPath resolved = writableTarget();
+    const QString& target = resolved.file;
+    FileLock lock(m_lockWaiter, lockPath(target), m_filePath, m_lockWait);
+    std::optional<OpenFile> file = OpenFile::open(target);
+    // Replacing the file would not need its write permission: a file set
+    // read-only is left alone, as the user asked.
+    if (file && !file->isWritable())
+        throw FileFailure{target, QStringLiteral("the file is read-only"), FileFailure::Kind::UserSetting};
+    std::optional<FileContent> content = readSettled(file);
+    if (const std::optional<QString> damage = syncLocked(target, content))
         throwDamage(*damage);
-    if (!m_changed)
-        return;
-    const QByteArray bytes = serialiseRegFile(m_file);
-    replaceFile(m_filePath, bytes, m_writeCounts);
-    m_source = Source{true, bytes};
-    // Not the stamp of what was written: a program that replaced the file
-    // right after could leave one that looks the same. The next read looks.
-    m_stamp.reset();
+    step(SaveStep::ReadUnderLock);
+    for (int merge = 0; m_changed; ++merge) {
+        const bool watching = merge < MergesInASave;
+        const QByteArray bytes = serialiseRegFile(m_file);
+        // A file the links lead to keeps its mode; the program's own stays private.
+        Replacement replacement(target, bytes, m_writeCounts, resolved.links > 0 && file ? &*file : nullptr);
+        step(SaveStep::BeforeRename);
+        // Most saves of another program that overlap this one are met here,
+        // before anything is replaced.
+        if (watching && !isUnchanged(target, file, content)) {
+            if (const std::optional<QString> damage = syncLocked(target, content))
+                throwDamage(*damage);
+            continue;
+        }
+        Replacement::Outcome outcome = replacement.putInPlace();
+        m_source = Source{true, bytes};
+        // Not the stamp of what was written: a program that replaced the file
+        // right after could leave one that looks the same. The next read looks.
+        m_stamp.reset();
+        step(SaveStep::AfterRename);
+        const std::optional<FileContent> lost = watching ? replacedSave(outcome, file, content) : std::nullopt;
+        // What cannot be read is not taken in: the file in place stands.
+        if (!lost || std::holds_alternative<RegFileError>(parseRegFile(lost->bytes)))
+            return;
+        adopt(lost);
+        m_changed = true;
+        file = std::move(outcome.written);
+        content = FileContent{bytes, {}};
+    }
+}
+
+ResolvedPath RegistryHive::writableTarget()
+{
+    const ResolvedPath resolved = resolvePath(m_filePath);
+    if (resolved.folderExists)
+        return resolved;
+    const QString folder = QFileInfo(resolved.file).absolutePath();
+    if (resolved.links > 0)
+        throw FileFailure{m_filePath,
+                          QStringLiteral("it is a link to \"%1\", and the folder \"%2\" does not exist")
+                              .arg(resolved.file, folder),
+                          FileFailure::Kind::UserSetting};
+    makeFolder(folder, &m_writeCounts);
+    return resolvePath(m_filePath);
+}
+
+std::optional<FileContent> RegistryHive::readSettled(const std::optional<OpenFile>& file) const
+{
+    if (!file)
+        return std::nullopt;
+    FileContent content = file->read();
+    const bool exportStood = m_source && !m_source->bytes.isEmpty() && m_source->bytes != content.bytes;
+    if (exportStood && looksCutShort(content.bytes))
+        return settledContent(*file, std::move(content));
+    return content;
+}
+
+bool RegistryHive::isUnchanged(const QString& target, std::optional<OpenFile>& file,
+                               std::optional<FileContent>& content) const
+{
+    if (file && file->isAt(target)) {
+        FileContent now = file->read();
+        if (content && now.bytes == content->bytes)
+            return true;
+        content = looksCutShort(now.bytes) ? settledContent(*file, std::move(now)) : std::move(now);
+        return false;
+    }
+    // Saved by a rename of its own, or removed.
+    std::optional<OpenFile> there = OpenFile::open(target);
+    if (!file && !there)
+        return true;
+    file = std::move(there);
+    content.reset();
+    if (file) {
+        FileContent now = file->read();
+        content = looksCutShort(now.bytes) ? settledContent(*file, std::move(now)) : std::move(now);
+    }
+    return false;
+}
+
+std::optional<FileContent> RegistryHive::replacedSave(const Replacement::Outcome& outcome,
+                                                      const std::optional<OpenFile>& file,
+                                                      const std::optional<FileContent>& content) const
+{
+    const OpenFile* replaced = file ? &*file : nullptr;
+    if (outcome.replacedKnown) {
+        if (!outcome.replaced)
+            return std::nullopt;
+        if (!file || !outcome.replaced->isSameFileAs(*file))
+            replaced = &*outcome.replaced;
+    }
+    if (!replaced)
+        return std::nullopt;
+    FileContent now = replaced->read();
+    if (file && replaced == &*file && content && now.bytes == content->bytes)
+        return std::nullopt;
+    return looksCutShort(now.bytes) ? settledContent(*replaced, std::move(now)) : now;
+}
+
+void RegistryHive::step(SaveStep step)
+{
+    if (m_saveSteps)
+        m_saveSteps(step);
 }
 
 void RegistryHive::forgetChanges()
@@ -237,7 +388,7 @@ void RegistryHive::refresh(DamageIs damageIs)
         const FileStamp stamp = statFile(m_filePath);
         if (m_stamp && *m_stamp == stamp)
             return;
-        content = readFile(m_filePath);
+        content = readSettled(OpenFile::open(m_filePath));
     } catch (const FileFailure& failure) {
         // Tried again at every read, so that the settings come back once the
         // file can be read; writes refuse to replace it meanwhile.
@@ -263,8 +414,9 @@ void RegistryHive::refresh(DamageIs damageIs)
     // the file aside, and never after the other has replaced it.
     std::optional<QString> problem;
     try {
-        FileLock lock(lockPath(m_filePath), m_filePath, m_lockWait);
-        problem = syncLocked();
+        const QString target = linkTarget(m_filePath);
+        FileLock lock(m_lockWaiter, lockPath(target), m_filePath, m_lockWait);
+        problem = syncLocked(target, readSettled(OpenFile::open(target)));
     } catch (const FileFailure& failure) {
         m_stamp = content->stamp;
         m_damagedInPlace = true;
@@ -293,16 +445,15 @@ void RegistryHive::throwDamage(const QString& message) const
     throw AppError(message);
 }
 
-std::optional<QString> RegistryHive::syncLocked()
+std::optional<QString> RegistryHive::syncLocked(const QString& target, const std::optional<FileContent>& content)
 {
-    const std::optional<FileContent> content = readFile(m_filePath);
     const std::optional<RegFileError> damage = adopt(content);
     if (!damage) {
         m_stamp = content ? content->stamp : FileStamp{};
         return std::nullopt;
     }
     try {
-        const QString movedTo = moveAside(m_filePath);
+        const QString movedTo = moveAside(target);
         m_source = Source{};
         m_stamp = FileStamp{};
         return damagedError(m_filePath, *damage, movedTo).message();

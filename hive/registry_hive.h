@@ -2,6 +2,7 @@
 
 #include "core/registry.h"
 #include "hive/atomic_file.h"
+#include "hive/file_lock.h"
 #include "hive/reg_file.h"
 
 #include <QByteArray>
@@ -26,6 +27,13 @@ using HiveProblemReport = std::function<void(const QString& message)>;
 // reported and reads as an empty hive, and nothing on disk is replaced while
 // it stays so. A file that is a symbolic link stays one: writes go to the
 // file it names.
+//
+// An editor does not take the lock. A save looks again just before its
+// rename and just after it, through the file it read: another program's
+// write that came in meanwhile, in place or by a rename of its own, is read
+// and merged as any change on disk is, and the file is replaced again. A
+// program that writes into the file much later, through a descriptor it
+// opened before the save, cannot be noticed.
 class RegistryHive : public Registry {
 public:
     explicit RegistryHive(QString filePath, HiveProblemReport report = {},
@@ -33,13 +41,27 @@ public:
 
     bool keyExists(const QString& keyPath) override;
     void createKey(const QString& keyPath) override;
+    // Held back until a change is stored: a load writes nothing.
+    void openKey(const QString& keyPath) override;
     std::optional<RegistryValue> readValue(const QString& keyPath, const QString& name) override;
     void writeString(const QString& keyPath, const QString& name, const QString& text) override;
     void beginChanges() override;
     void endChanges() override;
 
+    // A save refused because another program held the file keeps its
+    // changes (reads see them); the next save stores them with its own, or
+    // this, which waits at most the given time for the lock and stays
+    // silent while the file is still in use. Throws as endChanges does.
+    bool hasKeptChanges() const;
+    void storeKeptChanges(std::chrono::milliseconds wait);
+
     const QString& filePath() const { return m_filePath; }
     const FileWriteCounts& writeCounts() const { return m_writeCounts; }
+
+    // The moments of a save where another program's write is looked for,
+    // for tests to write there.
+    enum class SaveStep { ReadUnderLock, BeforeRename, AfterRename };
+    void watchSaveSteps(std::function<void(SaveStep)> watcher) { m_saveSteps = std::move(watcher); }
 
 private:
     // A key to create (no name) or a plain string to write.
@@ -47,6 +69,7 @@ private:
         QString keyPath;
         std::optional<QString> name;
         QString text;
+        bool heldBack = false;  // a key opened: stored with the next change
     };
     // What the copy in memory was read from.
     struct Source {
@@ -71,7 +94,23 @@ private:
     // Expects the lock to be held: brings the copy up to date by the file's
     // bytes. A damaged file is moved aside, or stays where it cannot be; the
     // message that says so is handed back.
-    std::optional<QString> syncLocked();
+    std::optional<QString> syncLocked(const QString& target, const std::optional<FileContent>& content);
+    // The file's content; where it looks like another program's save in
+    // progress, as that leaves it once it has settled. Nothing when there
+    // is no file.
+    std::optional<FileContent> readSettled(const std::optional<OpenFile>& file) const;
+    // Expects the lock to be held: whether the file at target is still the
+    // one read, with the bytes read. Where it is not, file and content are
+    // what is there now.
+    bool isUnchanged(const QString& target, std::optional<OpenFile>& file, std::optional<FileContent>& content) const;
+    // The save of another program that the rename replaced, if any: what it
+    // wrote into the file read, or a file of its own.
+    std::optional<FileContent> replacedSave(const Replacement::Outcome& outcome, const std::optional<OpenFile>& file,
+                                            const std::optional<FileContent>& content) const;
+    // Where the file really is; creates its folder where the path leads
+    // through no link. Throws FileFailure.
+    ResolvedPath writableTarget();
+    void step(SaveStep step);
     // Where a link at the file's path points to nothing: that file; else the path.
     QString danglingTarget() const;
     // Throws FileFailure for damage that stays in place, else AppError.
@@ -89,6 +128,8 @@ private:
     QString m_filePath;
     HiveProblemReport m_report;
     std::chrono::milliseconds m_lockWait;
+    LockWaiter m_lockWaiter;
+    std::function<void(SaveStep)> m_saveSteps;
     QString m_lastReported;
     QSet<QString> m_reportedLines;
     RegFile m_file;

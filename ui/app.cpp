@@ -84,8 +84,21 @@ int runApplication(int argc, char** argv)
         QApplication::closeAllWindows();
         QApplication::exit(0);
     });
+    // A save refused while another program held the file is stored as soon
+    // as it lets go, without holding up the clock, and at the latest at exit,
+    // where a few seconds' wait is cut short by a termination's deadline.
+    QTimer keptChanges;
+    QObject::connect(&keptChanges, &QTimer::timeout, &application, [&hive, &errors] {
+        if (hive.hasKeptChanges())
+            errors.guard([&hive] { hive.storeKeptChanges(std::chrono::milliseconds(0)); });
+    });
+    keptChanges.start(std::chrono::milliseconds(250));
     form1.show();
-    return application.exec();
+    const int status = application.exec();
+    keptChanges.stop();
+    errors.stopWaitingForClicks();
+    errors.guard([&hive] { hive.storeKeptChanges(std::chrono::seconds(5)); });
+    return status;
 }
 
 } // namespace tempovane

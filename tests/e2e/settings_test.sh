@@ -14,8 +14,10 @@ start_app
 check_eq "caption" "Tempovane" "$(window_name)"
 check_eq "client width for size 12" "218" "$(client_width)"
 check_match "countdown" "$countdown_re" "$(icon_name)"
-grep -q '^\[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane\]' "$hive" && echo "ok: settings key created" || fail "settings key not created"
+# Loading writes nothing; the keys it opened go with the close's save.
+[ -e "$hive" ] && fail "the start wrote the settings file" || echo "ok: the start wrote nothing"
 stop_app
+grep -q '^\[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane\]' "$hive" && echo "ok: settings key created" || fail "settings key not created"
 
 for case in '"30" 353' '"5" 164' '"0x10" 272' '"12abc" 218'; do
   read -r stored width <<<"$case"

@@ -11,7 +11,10 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <chrono>
+#include <dirent.h>
 #include <fcntl.h>
+#include <random>
+#include <thread>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,6 +80,101 @@ TEST_P(EditorAfterASave, IsKeptByTheProgramsNextSave)
     }
 }
 
+// Another program's save at a moment inside the program's own: an editor that
+// opened the file earlier writes into it in place (cutting it to length or
+// not), or one saves by a rename of its own. Either is taken in, with the
+// program's change on top.
+TEST_F(OtherWritersTest, AnEditorsSaveInsideAProgramsSaveIsKept)
+{
+    using Step = RegistryHive::SaveStep;
+    const Step steps[] = {Step::ReadUnderLock, Step::BeforeRename, Step::AfterRename};
+    std::mt19937 random(26);  // the same rounds on every run
+    for (int round = 0; round < 200; ++round) {
+        QDir(folder()).removeRecursively();
+        writeBytes(path(), fileWithTitle("program"));
+        RegistryHive hive(path());
+        ASSERT_EQ(hive.readValue(Key, "title"), text("program"));
+
+        // A rename after the program's own, or an editor opening the file
+        // after it, replaces the program's save with the editor's: that is
+        // the editor's last word, not the program's to keep.
+        const bool byRename = random() % 2 == 0;
+        const bool truncating = random() % 2 == 0;
+        const int opensAt = int(random() % 2);
+        const int writesAt = byRename ? opensAt : opensAt + int(random() % (3 - opensAt));
+        const QByteArray edited = fileWithTitle(QByteArray("editor") + QByteArray::number(round % 10));
+        int editor = -1;
+        bool written = false;
+        hive.watchSaveSteps([&](Step step) {
+            if (written)
+                return;
+            if (step == steps[opensAt] && !byRename && editor < 0)
+                editor = ::open(QFile::encodeName(path()).constData(), O_WRONLY);
+            if (step != steps[writesAt])
+                return;
+            written = true;
+            if (byRename) {
+                replaceBytes(path(), edited);
+                return;
+            }
+            ASSERT_TRUE(!truncating || ::ftruncate(editor, 0) == 0);
+            ASSERT_EQ(::pwrite(editor, edited.constData(), size_t(edited.size()), 0), edited.size());
+            ::close(editor);
+        });
+        hive.writeString(Key, "font", "Arial");
+
+        const std::string what = "round " + std::to_string(round) + (byRename ? ", by rename" : ", in place")
+            + (truncating ? ", truncating" : "") + ", at step " + std::to_string(opensAt) + "/" + std::to_string(writesAt);
+        ASSERT_TRUE(written) << what;
+        RegistryHive reader(path());
+        ASSERT_EQ(reader.readValue(Key, "title"), text(QString::fromLatin1(edited.mid(edited.indexOf("editor"), 7))))
+            << what;
+        ASSERT_EQ(reader.readValue(Key, "font"), text("Arial")) << what;
+    }
+}
+
+// An editor that empties the file and writes it again 300 ms later, around
+// the moment of the program's save: the empty file is a save in progress,
+// waited for, and the editor's text is merged.
+TEST_F(OtherWritersTest, AnEditorsSaveInProgressIsWaitedForAndKept)
+{
+    using Step = RegistryHive::SaveStep;
+    const struct {
+        const char* label;
+        std::optional<Step> at;  // nothing: just before the save
+    } cases[] = {{"before the save", std::nullopt},
+                 {"after the read", Step::ReadUnderLock},
+                 {"before the rename", Step::BeforeRename}};
+    for (const auto& c : cases) {
+        QDir(folder()).removeRecursively();
+        writeBytes(path(), fileWithTitle("program"));
+        RegistryHive hive(path());
+        ASSERT_EQ(hive.readValue(Key, "title"), text("program"));
+        std::thread editor;
+        const auto startEditor = [&] {
+            const int fd = ::open(QFile::encodeName(path()).constData(), O_WRONLY | O_TRUNC);
+            editor = std::thread([this, fd] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                const QByteArray edited = fileWithTitle("a much longer title from the editor");
+                EXPECT_EQ(::write(fd, edited.constData(), size_t(edited.size())), edited.size());
+                ::close(fd);
+            });
+        };
+        if (!c.at)
+            startEditor();
+        hive.watchSaveSteps([&](Step step) {
+            if (c.at && step == *c.at && !editor.joinable())
+                startEditor();
+        });
+        hive.writeString(Key, "font", "Arial");
+        editor.join();
+
+        RegistryHive reader(path());
+        EXPECT_EQ(reader.readValue(Key, "title"), text("a much longer title from the editor")) << c.label;
+        EXPECT_EQ(reader.readValue(Key, "font"), text("Arial")) << c.label;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, EditorAfterASave,
                          ::testing::Values(EditorCase{"in_place", writeBytes}, EditorCase{"by_rename", replaceBytes}),
                          [](const ::testing::TestParamInfo<EditorCase>& info) { return std::string(info.param.label); });
@@ -136,9 +234,100 @@ TEST_F(OtherWritersTest, WritesGoThroughALinkToItsTargetAndTheLinkStays)
     const QByteArray target = readBytes(repository + QStringLiteral("/registry.reg"));
     EXPECT_TRUE(target.contains("\"title\"=\"kept in git\"\n\"font\"=\"Arial\"\n\"fontsize\"=\"14\"\n"))
         << target.toStdString();
-    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot),
+    // The lock is beside the file itself, shared by every link to it.
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot), QStringList({"registry.reg"}));
+    EXPECT_EQ(QDir(repository).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot),
               QStringList({"registry.reg", "registry.reg.lock"}));
-    EXPECT_EQ(QDir(repository).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot), QStringList({"registry.reg"}));
+}
+
+struct TargetModeCase {
+    const char* label;
+    mode_t mode;
+    bool writable;
+};
+
+class ALinksTarget : public OtherWritersTest, public ::testing::WithParamInterface<TargetModeCase> {};
+
+// A dotfile repository's file keeps the mode it was given there; one set
+// read-only is not replaced, and the save says why.
+TEST_P(ALinksTarget, KeepsItsModeOrIsLeftAloneWhenReadOnly)
+{
+    const QString target = m_dir.path() + QStringLiteral("/dotfiles/registry.reg");
+    writeBytes(target, fileWithTitle("kept in git"));
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), GetParam().mode), 0);
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    ASSERT_TRUE(QFile::link(target, path()));
+
+    RegistryHive hive(path());
+    if (GetParam().writable) {
+        hive.writeString(Key, "title", "saved");
+        EXPECT_TRUE(readBytes(target).contains("saved"));
+    } else {
+        try {
+            hive.writeString(Key, "title", "saved");
+            FAIL() << "a read-only file was replaced";
+        } catch (const RegistryStorageError& error) {
+            EXPECT_TRUE(error.message().contains("read-only")) << error.message().toStdString();
+        }
+        EXPECT_EQ(readBytes(target), fileWithTitle("kept in git"));
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, GetParam().mode);
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ALinksTarget,
+                         ::testing::Values(TargetModeCase{"shared_0644", 0644, true},
+                                           TargetModeCase{"group_0640", 0640, true},
+                                           TargetModeCase{"read_only_0444", 0444, false}),
+                         [](const ::testing::TestParamInfo<TargetModeCase>& info) { return std::string(info.param.label); });
+
+TEST_F(OtherWritersTest, ALinkIntoAMissingFolderIsNamedAndStays)
+{
+    const QString missing = m_dir.path() + QStringLiteral("/not-cloned-yet");
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    ASSERT_TRUE(QFile::link(missing + QStringLiteral("/registry.reg"), path()));
+
+    RegistryHive hive(path());
+    try {
+        hive.createKey(Key);
+        FAIL() << "the save did not fail";
+    } catch (const RegistryStorageError& error) {
+        EXPECT_TRUE(error.message().contains(path())) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains('"' + missing + '"')) << error.message().toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+// Each link is followed from the folder that really holds it, as the kernel
+// follows it: here the settings folder is a link, and the file in it a
+// relative link to another link.
+TEST_F(OtherWritersTest, ARelativeLinkChainThroughALinkedFolderLeadsToTheRealFile)
+{
+    const QString data = m_dir.path() + QStringLiteral("/data");
+    const QString real = m_dir.path() + QStringLiteral("/dotfiles/registry.reg");
+    writeBytes(real, fileWithTitle("the real one"));
+    ASSERT_TRUE(QDir().mkpath(data + QStringLiteral("/tempovane")));
+    ASSERT_TRUE(QDir().mkpath(data + QStringLiteral("/shared")));
+    ASSERT_EQ(::symlink("data/tempovane", QFile::encodeName(folder()).constData()), 0);
+    ASSERT_EQ(::symlink("../shared/registry.reg", QFile::encodeName(data + "/tempovane/registry.reg").constData()), 0);
+    ASSERT_EQ(::symlink("../../dotfiles/registry.reg", QFile::encodeName(data + "/shared/registry.reg").constData()), 0);
+    // Where the links would lead if read as text.
+    writeBytes(m_dir.path() + QStringLiteral("/shared/registry.reg"), fileWithTitle("a decoy"));
+
+    RegistryHive hive(path());
+    EXPECT_EQ(hive.readValue(Key, "title"), text("the real one"));
+    hive.writeString(Key, "NormPos", "1,2,3,4");
+
+    EXPECT_TRUE(readBytes(real).contains("\"NormPos\"=\"1,2,3,4\"")) << readBytes(real).toStdString();
+    EXPECT_EQ(readBytes(m_dir.path() + QStringLiteral("/shared/registry.reg")), fileWithTitle("a decoy"));
+    EXPECT_TRUE(QFileInfo(data + QStringLiteral("/tempovane/registry.reg")).isSymLink());
+    EXPECT_TRUE(QFileInfo(data + QStringLiteral("/shared/registry.reg")).isSymLink());
+    EXPECT_EQ(QDir(QFileInfo(real).absolutePath()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({"registry.reg", "registry.reg.lock"}));
+    EXPECT_EQ(RegistryHive(path()).readValue(Key, "NormPos"), text("1,2,3,4"));
 }
 
 TEST_F(OtherWritersTest, ADanglingLinkIsNamedTheSettingsStartAfreshAndASaveMakesItsTarget)
@@ -197,10 +386,73 @@ TEST_F(OtherWritersTest, ASaveWaitsABoundedTimeForAnotherProgramsLock)
         EXPECT_TRUE(error.message().contains("in use by another program")) << error.message().toStdString();
         EXPECT_TRUE(error.message().contains(path())) << error.message().toStdString();
     }
-    EXPECT_EQ(hive.readValue(Key, "title"), text("before"));
+    // Kept, not stored: reads see it, the file does not have it.
+    EXPECT_EQ(hive.readValue(Key, "title"), text("during"));
+    EXPECT_EQ(RegistryHive(path()).readValue(Key, "title"), text("before"));
+    EXPECT_TRUE(hive.hasKeptChanges());
+    hive.storeKeptChanges(std::chrono::milliseconds(0));
+    EXPECT_TRUE(hive.hasKeptChanges());
     ::close(other);
 
-    hive.writeString(Key, "title", "after");
+    hive.storeKeptChanges(std::chrono::seconds(10));
+    EXPECT_FALSE(hive.hasKeptChanges());
+    EXPECT_EQ(RegistryHive(path()).readValue(Key, "title"), text("during"));
+}
+
+// The next save takes what an earlier one could not store along with its own.
+TEST_F(OtherWritersTest, ASaveRefusedOnAnotherProgramsLockGoesWithTheNextSave)
+{
+    RegistryHive hive(path(), {}, std::chrono::milliseconds(50));
+    hive.createKey(Key);
+    const int other = ::open(QFile::encodeName(path() + ".lock").constData(), O_RDWR);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    EXPECT_THROW(hive.writeString(Key, "NormPos", "1,2,3,4"), RegistryBusyError);
+    ::close(other);
+
+    RegistryHive patient(path(), {}, std::chrono::seconds(10));
+    patient.writeString(Key, "title", "another copy");
+    hive.writeString(Key, "Visible", "0");
+
+    RegistryHive reader(path());
+    EXPECT_EQ(reader.readValue(Key, "NormPos"), text("1,2,3,4"));
+    EXPECT_EQ(reader.readValue(Key, "Visible"), text("0"));
+    EXPECT_EQ(reader.readValue(Key, "title"), text("another copy"));
+}
+
+int entriesOf(const char* folder)
+{
+    int count = 0;
+    if (DIR* directory = ::opendir(folder)) {
+        while (::readdir(directory))
+            ++count;
+        ::closedir(directory);
+    }
+    return count;
+}
+
+// A wait given up goes on, and the next save takes it over: waits that another
+// program keeps failing leave one thread and one descriptor behind, not one
+// each, and the lock is taken as soon as the other program lets go.
+TEST_F(OtherWritersTest, SavesThatGiveUpOnALockLeaveOneWaiterBehind)
+{
+    RegistryHive hive(path(), {}, std::chrono::milliseconds(10));
+    hive.createKey(Key);
+    const int other = ::open(QFile::encodeName(path() + ".lock").constData(), O_RDWR);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    const int threads = entriesOf("/proc/self/task");
+    const int descriptors = entriesOf("/proc/self/fd");
+
+    for (int n = 0; n < 10; ++n)
+        EXPECT_THROW(hive.writeString(Key, "title", QString::number(n)), RegistryWriteError);
+    EXPECT_LE(entriesOf("/proc/self/task"), threads + 1);
+    EXPECT_LE(entriesOf("/proc/self/fd"), descriptors + 1);
+
+    // The wait left behind lets go as soon as it gets the lock.
+    ::close(other);
+    RegistryHive patient(path(), {}, std::chrono::minutes(1));
+    patient.writeString(Key, "title", "after");
     EXPECT_EQ(RegistryHive(path()).readValue(Key, "title"), text("after"));
 }
 

@@ -286,8 +286,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NotAnExportCase{"other_header", "REGEDIT5\n\n" + Key, 1},
                       NotAnExportCase{"header_after_other_text", "\n\n[HKEY_CURRENT_USER\\k]\n" + header(), 3},
                       NotAnExportCase{"binary", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10), 1},
-                      NotAnExportCase{"not_utf8", header() + Key + "\"v\"=\"ok\"\n\"w\"=\"\xff\"\n", 5},
-                      NotAnExportCase{"not_utf8_after_a_mark", "\xEF\xBB\xBF" + header() + "\xff\n", 3},
                       NotAnExportCase{"half_a_utf16_character", QByteArray("\xFF\xFEW\0\n\0\n", 7), 2}),
     [](const ::testing::TestParamInfo<NotAnExportCase>& info) { return std::string(info.param.label); });
 
@@ -339,7 +337,9 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableLineCase{"bad_type", "\"v\"=hex(xyz):00\n", 5},
                       UnreadableLineCase{"text_after_deletion", "\"v\"=- x\n", 5},
                       UnreadableLineCase{"stray_line", "hello\n", 5},
-                      UnreadableLineCase{"continued_and_bad", "\"v\"=hex:01,\\\n  zz\n", 5}),
+                      UnreadableLineCase{"continued_and_bad", "\"v\"=hex:01,\\\n  zz\n", 5},
+                      UnreadableLineCase{"not_utf8", "\"w\"=\"\xff\"\n", 5},
+                      UnreadableLineCase{"comment_not_utf8", "; caf\xe9\n", 5}),
     [](const ::testing::TestParamInfo<UnreadableLineCase>& info) { return std::string(info.param.label); });
 
 TEST(RegFileFormat, KeyLinesThatCannotBeReadAreKeptWithTheirLinesAndUnused)

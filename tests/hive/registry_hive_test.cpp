@@ -59,11 +59,11 @@ std::optional<QString> appErrorOf(const std::function<void()>& operation)
     return std::nullopt;
 }
 
-// Text that is not text: no line of it can be trusted.
-const QByteArray DamagedFile = "Windows Registry Editor Version 5.00\n"
+// No export: its first line, line 4, is not the header.
+const QByteArray DamagedFile = "\n\n\n"
+                               "Windows Registry Editor Version 5.0\n"
                                "\n"
                                "[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]\n"
-                               "\"title\"=\"\xff\xfe\"\n"
                                "\"font\"=\"Arial\"\n";
 
 class RegistryHiveTest : public ::testing::Test {
@@ -461,6 +461,55 @@ TEST_F(RegistryHiveTest, AFileInAnotherFormKeepsItsFormAndTheOtherHivesKeys)
     EXPECT_EQ(back.toStdString(), expected.toStdString());
 }
 
+// A write that stopped right after a comma of hex data leaves a file that
+// would read as a shorter value: it is reported and kept as it stands. A
+// comma after the last byte, with its line ended, is regedit's own form.
+TEST_F(RegistryHiveTest, HexDataCutOffAfterACommaIsReportedNotReadShort)
+{
+    const QByteArray head = "Windows Registry Editor Version 5.00\n\n"
+                            "[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]\n"
+                            "\"title\"=\"x\"\n"
+                            "\"bin\"=hex:01,02,";
+    writeBytes(path(), head);
+    RegistryHive hive(path(), recorder());
+    EXPECT_EQ(hive.readValue(Key, "title"), text("x"));
+    EXPECT_FALSE(hive.readValue(Key, "bin"));
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains("cut off")) << reports[0].toStdString();
+    hive.writeString(Key, "title", "y");
+    EXPECT_TRUE(readBytes(path()).contains("\"bin\"=hex:01,02,")) << readBytes(path()).toStdString();
+
+    writeBytes(path(), head + "\n");
+    EXPECT_EQ(RegistryHive(path()).readValue(Key, "bin"), (RegistryValue{RegBinary, QByteArray::fromHex("0102")}));
+}
+
+// One line that is not UTF-8 (a Latin-1 editor's é) costs that line only:
+// it is reported and kept byte for byte, and the rest is used.
+TEST_F(RegistryHiveTest, AVersion5LineThatIsNotUtf8IsKeptAndTheRestIsUsed)
+{
+    for (const QByteArray& mark : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+        reports.clear();
+        const QByteArray file = mark + "Windows Registry Editor Version 5.00\n\n"
+                                       "[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]\n"
+                                       "; caf\xe9\n"
+                                       "\"title\"=\"Caf\xe9\"\n"
+                                       "\"font\"=\"Z\xc3\xa4hler\"\n";
+        writeBytes(path(), file);
+        RegistryHive hive(path(), recorder());
+        EXPECT_EQ(hive.readValue(Key, "font"), text(QString::fromUtf8("Z\xc3\xa4hler")));
+        EXPECT_FALSE(hive.readValue(Key, "title"));
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].contains("line 4") && reports[0].contains("line 5")) << reports[0].toStdString();
+        EXPECT_TRUE(damagedCopies().isEmpty());
+
+        hive.writeString(Key, "fontsize", "9");
+        const QByteArray written = readBytes(path());
+        EXPECT_TRUE(written.startsWith(mark + "Windows Registry Editor Version 5.00\n"));
+        EXPECT_TRUE(written.contains("; caf\xe9\n\"title\"=\"Caf\xe9\"\n\"font\"=\"Z\xc3\xa4hler\"\n\"fontsize\"=\"9\"\n"))
+            << written.toStdString();
+    }
+}
+
 struct UnreadableCase {
     const char* label;
     std::function<void(const QString& path)> plant;
@@ -490,8 +539,10 @@ TEST_P(UnreadableFile, ReadsAsEmptyIsReportedOnceAndIsNeverReplaced)
     EXPECT_TRUE(error->message().contains(path())) << error->message().toStdString();
     EXPECT_FALSE(hive.readValue(Key, "title"));
     EXPECT_EQ(reports.size(), 1);
-    EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
-              before + QStringList{"registry.reg.lock"});
+    // The lock file may be made, where the path leads to a file to lock beside.
+    QStringList after = QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    after.removeOne(QStringLiteral("registry.reg.lock"));
+    EXPECT_EQ(after, before);
 
     // Once the file can be read again, so are the settings.
     QFile::remove(path());

@@ -7,8 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,7 +64,8 @@ TEST_F(SettingsOnHiveTest, ASequenceIsStoredInOneReplacementAtCloseAndReadsSeeIt
         store.Close();
     }
     EXPECT_EQ(hive.writeCounts().replacements, 1);
-    EXPECT_EQ(hive.writeCounts().fsyncs, 2);  // the file, then its folder
+    // The folder made for it, in its parent; the file; then its folder.
+    EXPECT_EQ(hive.writeCounts().fsyncs, 3);
     {
         SettingsStore store(hive, Key);
         for (const QString& name : names)
@@ -90,6 +94,97 @@ TEST_F(SettingsOnHiveTest, ASequenceThatFailsPartWayStoresTheStepsBeforeIt)
     RegistryHive nextRun(file);
     SettingsStore store(nextRun, Key);
     EXPECT_EQ(store.LoadText("data", "date", QString()), QStringLiteral("36526"));
+}
+
+int descriptorsOn(const QString& path)
+{
+    int count = 0;
+    for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System)) {
+        char target[4096];
+        const QByteArray link = QFile::encodeName(QStringLiteral("/proc/self/fd/") + fd);
+        const ssize_t size = ::readlink(link.constData(), target, sizeof target);
+        count += size > 0 && QFile::decodeName(QByteArray(target, size)) == path;
+    }
+    return count;
+}
+
+// A start loads twice, each load opening its key: neither writes, and the
+// keys they opened are stored with the first save.
+TEST_F(SettingsOnHiveTest, LoadsWriteNothingAndTheKeysTheyOpenedGoWithTheFirstSave)
+{
+    for (const QString& key : {QStringLiteral("Software\\Brackenlume"), Key}) {
+        SettingsStore store(hive, key);
+        EXPECT_EQ(store.LoadText("data", "title", "Tempovane"), QStringLiteral("Tempovane"));
+        store.Close();
+    }
+    EXPECT_EQ(hive.writeCounts().replacements, 0);
+    EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("tempovane"))));
+
+    {
+        SettingsStore store(hive, QStringLiteral("Software\\Other"));
+        store.SaveText(QString(), "NormPos", "1,2,3,4");
+        store.Close();
+    }
+    EXPECT_EQ(hive.writeCounts().replacements, 1);
+    RegistryHive nextRun(file);
+    EXPECT_TRUE(nextRun.keyExists(Key));
+    EXPECT_EQ(nextRun.readValue(QStringLiteral("Software\\Other"), "NormPos"), text("1,2,3,4"));
+}
+
+// Another program holding the lock does not hold up a load, and leaves
+// nothing of it waiting.
+TEST_F(SettingsOnHiveTest, ALoadTakesNoLock)
+{
+    {
+        SettingsStore store(hive, Key);
+        store.SaveText("data", "title", "Party");
+        store.Close();
+    }
+    const QByteArray before = onDisk();
+    const QString lock = file + QStringLiteral(".lock");
+    const int other = ::open(QFile::encodeName(lock).constData(), O_RDWR);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+
+    RegistryHive nextRun(file, {}, std::chrono::milliseconds(50));
+    SettingsStore store(nextRun, Key);
+    EXPECT_EQ(store.LoadText("data", "title", "Tempovane"), QStringLiteral("Party"));
+    store.Close();
+    EXPECT_EQ(descriptorsOn(lock), 1);  // the other program's
+    EXPECT_EQ(onDisk(), before);
+    ::close(other);
+}
+
+// A close while another program holds the file for a few seconds: the
+// message says so, and the placement reaches the file once it lets go.
+TEST_F(SettingsOnHiveTest, ASequenceRefusedOnAnotherProgramsLockSaysSoAndIsStoredLater)
+{
+    RegistryHive patient(file, {}, std::chrono::milliseconds(50));
+    {
+        SettingsStore store(patient, Key);
+        store.SaveText(QString(), "Visible", "1");
+        store.Close();
+    }
+    const int other = ::open(QFile::encodeName(file + QStringLiteral(".lock")).constData(), O_RDWR);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    try {
+        SettingsStore store(patient, Key);
+        store.SaveText(QString(), "NormPos", "1,2,3,4");
+        store.SaveText(QString(), "Visible", "0");
+        store.Close();
+        FAIL() << "the save did not fail";
+    } catch (const AppError& error) {
+        EXPECT_TRUE(error.message().contains("in use by another program")) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(file)) << error.message().toStdString();
+    }
+    ::close(other);
+
+    patient.storeKeptChanges(std::chrono::seconds(10));
+    RegistryHive nextRun(file);
+    SettingsStore store(nextRun, Key);
+    EXPECT_EQ(store.LoadText(QString(), "NormPos", QString()), QStringLiteral("1,2,3,4"));
+    EXPECT_EQ(store.LoadText(QString(), "Visible", QString()), QStringLiteral("0"));
 }
 
 // A copy killed at any moment of its saves leaves the file as it was before

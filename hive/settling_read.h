@@ -1,0 +1,18 @@
+#pragma once
+
+#include "hive/atomic_file.h"
+
+#include <QByteArray>
+
+namespace tempovane {
+
+// Bytes another program may be in the middle of writing: an empty file, or
+// one that stops inside a line.
+bool looksCutShort(const QByteArray& bytes);
+
+// The file's content once a save in progress is done: read again until it
+// no longer looks cut short and has stayed the same for a tenth of a second,
+// for a second at most. seen is what was read last.
+FileContent settledContent(const OpenFile& file, FileContent seen);
+
+} // namespace tempovane
