@@ -391,8 +391,12 @@ private:
         switch (m_target) {
         case Target::OwnKey:
             m_block.lines += linesFrom(firstLine, m_index);
-            m_file.data.appendLines(m_currentKey, withBlanksBefore({}, false));
+            // Blank lines before a deletion or a value set again wait for the
+            // next line: none may end up last in the key, where they would
+            // read as its end.
             if (entry.value) {
+                if (!m_file.data.hasValue(m_currentKey, entry.name))
+                    m_file.data.appendLines(m_currentKey, withBlanksBefore({}, false));
                 m_file.data.setValue(m_currentKey, entry.name, *entry.value);
                 m_file.data.setComment(m_currentKey, entry.name, entry.comment);
             } else {

@@ -499,18 +499,18 @@ struct MixedEndsCase {
     const char* label;
     QByteArray headerEnds;  // of the header line and the blank line below it
     QByteArray body;
-    RegLineEnd mostUsed;
+    RegLineEnd firstLines;
 };
 
 class RegFileMixedLineEnds : public ::testing::TestWithParam<MixedEndsCase> {};
 
-TEST_P(RegFileMixedLineEnds, EachLineKeepsItsOwnEndAndNewLinesTakeTheMostUsed)
+TEST_P(RegFileMixedLineEnds, EachLineKeepsItsOwnEndAndNewLinesTakeTheFirstLines)
 {
     const MixedEndsCase& c = GetParam();
     RegFile read = parsedFile(RegFileHeader + c.headerEnds + c.body);
-    EXPECT_EQ(read.form.lineEnd, c.mostUsed);
-    // The header is written afresh, in the most used end.
-    const QByteArray eol = lineEndText(c.mostUsed).toUtf8();
+    EXPECT_EQ(read.form.lineEnd, c.firstLines);
+    // The header is written afresh, in its own end.
+    const QByteArray eol = lineEndText(c.firstLines).toUtf8();
     EXPECT_EQ(serialiseRegFile(read), RegFileHeader + eol + eol + c.body);
 
     read.data.setValue("k", "new", text("n"));
@@ -528,7 +528,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RegFileMixedLineEnds,
     ::testing::Values(MixedEndsCase{"lone_cr", "\r\r", "[HKEY_CURRENT_USER\\k]\r; note\r\"a\"=\"1\"\rstray\r\r", RegLineEnd::Cr},
                       MixedEndsCase{"lf_first_then_crlf", "\n\n",
-                                    "[HKEY_CURRENT_USER\\k]\r\n; note\r\n\"a\"=\"1\"\r\nstray\r\n\r\n", RegLineEnd::CrLf},
+                                    "[HKEY_CURRENT_USER\\k]\r\n; note\r\n\"a\"=\"1\"\r\nstray\r\n\n", RegLineEnd::Lf},
                       MixedEndsCase{"each_its_own", "\r\n\n", "[HKEY_CURRENT_USER\\k]\r; note\n\"a\"=\"1\"\r\nstray\r\n\r\n",
                                     RegLineEnd::CrLf}),
     [](const ::testing::TestParamInfo<MixedEndsCase>& info) { return std::string(info.param.label); });
