@@ -122,7 +122,7 @@ void dropTrailingBlankLines(QString& out)
     qsizetype end = out.size();
     while (end > 0 && out[end - 1].isSpace())
         --end;
-    while (end < out.size() && (out[end] == u' ' || out[end] == u'\t'))
+    while (end < out.size() && out[end].isSpace() && out[end] != u'\r' && out[end] != u'\n')
         ++end;
     end += out.mid(end, 2) == QStringLiteral("\r\n") ? 2 : 1;
     if (end < out.size())

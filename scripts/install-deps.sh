@@ -7,7 +7,8 @@
 #            display included, for machines without one)
 #   package  building the Debian packages (scripts/package.sh)
 #   test     everything scripts/test.sh needs: the two above, GoogleTest,
-#            window managers, X tools and the packaging checkers (the default)
+#            window managers, X tools, the packaging checkers and clang for
+#            the settings reader's fuzzer (the default)
 #
 # The build's own requirements are read from debian/control. Runs apt only
 # when something is missing, so repeated runs are quick; as a normal user it
@@ -33,6 +34,7 @@ test=("${run[@]}" "${package[@]}"
   x11-utils x11-apps x11-xserver-utils xdotool imagemagick openbox xfwm4 dbus-daemon
   at-spi2-core python3-gi gir1.2-atspi-2.0
   file lintian appstream desktop-file-utils man-db
+  clang libclang-rt-dev
 )
 
 purposes=("$@")
