@@ -184,7 +184,7 @@ QString keyPathFault(const QString& path, bool belowRoot)
     return isValidKeyPath(path) ? QString() : QStringLiteral("an invalid key name");
 }
 
-const QString UnfinishedHex = QStringLiteral("a continued line at the end of the file");
+const QString UnfinishedHex = QStringLiteral("a continued line with no line after it but a blank one or the file's end");
 
 // A value line: what it sets, or nothing for a deletion.
 struct ValueLine {
@@ -280,8 +280,8 @@ private:
     {
         QStringList lines = linesFrom(first, last);
         // Hex data cut off after a continuation mark must not take in the
-        // line written after it: a blank line ends it.
-        if (unfinished)
+        // line written after it: a blank line ends it, and stays with it.
+        if (unfinished && !m_lines[last].trimmed().isEmpty())
             lines.append(QString());
         switch (m_target) {
         case Target::Nothing:
@@ -505,6 +505,10 @@ private:
                 m_index = m_lines.size() - 1;
                 return std::nullopt;
             }
+            // Read as a value, a blank line here would turn the line that a
+            // save kept unreadable into one that reads.
+            if (m_lines[m_index].trimmed().isEmpty())
+                return std::nullopt;
             comment.clear();
             text += withoutComment(m_lines[m_index], comment).trimmed();
         }

@@ -140,7 +140,7 @@ void appendLines(QString& out, const QStringList& lines, const QString& eol)
         }
         out += line;
         if (lineEndOf(line).isEmpty())
-            out += eol;
+            appendBreak(out, eol);
     }
 }
 

@@ -339,7 +339,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableLineCase{"bad_type", "\"v\"=hex(xyz):00\n", 5},
                       UnreadableLineCase{"text_after_deletion", "\"v\"=- x\n", 5},
                       UnreadableLineCase{"stray_line", "hello\n", 5},
-                      UnreadableLineCase{"continued_and_bad", "\"v\"=hex:01,\\\n  zz\n", 5}),
+                      UnreadableLineCase{"continued_and_bad", "\"v\"=hex:01,\\\n  zz\n", 5},
+                      UnreadableLineCase{"continued_into_a_blank_line", "\"v\"=hex:01,\\\n\n", 5}),
     [](const ::testing::TestParamInfo<UnreadableLineCase>& info) { return std::string(info.param.label); });
 
 TEST(RegFileFormat, KeyLinesThatCannotBeReadAreKeptWithTheirLinesAndUnused)
@@ -615,6 +616,20 @@ TEST(RegFileFormat, DeletionsApplyInTheOrderTheyCome)
     EXPECT_EQ(hive.findValue("Software\\B", "ignored"), nullptr);
     EXPECT_NE(hive.findValue("Software\\B\\Again", "z"), nullptr);
     EXPECT_FALSE(hive.hasKey("Software\\Nothing"));
+}
+
+TEST(RegFileFormat, ALineCutOffAfterAContinuationStaysUnreadableThroughSaves)
+{
+    RegFile read = parsedFile(header() + Key + "\"a\"=\"1\"\n\"b\"=hex:01,\\");
+    for (int save = 0; save < 3; ++save) {
+        SCOPED_TRACE(save);
+        EXPECT_EQ(read.data.findValue("k", "b"), nullptr);
+        ASSERT_EQ(read.unreadable.size(), 1);
+        read.data.setValue("k", "c", text(QString::number(save)));
+        const QByteArray written = serialiseRegFile(read);
+        EXPECT_TRUE(written.contains("\"b\"=hex:01,\\\n\n\"c\"=")) << written.toStdString();
+        read = parsedFile(written);
+    }
 }
 
 TEST(RegFileFormat, ADeletedKeyNamedAgainStartsEmpty)
