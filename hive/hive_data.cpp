@@ -223,6 +223,11 @@ const RegistryValue* HiveData::findValue(const QString& path, const QString& nam
     return entry ? &entry->value : nullptr;
 }
 
+bool HiveData::hasValue(KeyHandle key, const QString& name) const
+{
+    return key.m_node->key.values.find(name) != nullptr;
+}
+
 bool HiveData::setValue(const QString& path, const QString& name, const RegistryValue& value)
 {
     Node* node = findNode(path);

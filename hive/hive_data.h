@@ -80,6 +80,7 @@ public:
     // their own while they hold nothing and have subkeys.
     KeyHandle addKeyLine(const QString& path);
     const RegistryValue* findValue(const QString& path, const QString& name) const;
+    bool hasValue(KeyHandle key, const QString& name) const;
     // False when the key does not exist. A value already there keeps its
     // name's case and what stood around it.
     bool setValue(const QString& path, const QString& name, const RegistryValue& value);

@@ -184,7 +184,7 @@ QString keyPathFault(const QString& path, bool belowRoot)
     return isValidKeyPath(path) ? QString() : QStringLiteral("an invalid key name");
 }
 
-const QString UnfinishedHex = QStringLiteral("hex data cut off at the end of the file");
+const QString UnfinishedHex = QStringLiteral("hex data cut off by a blank line or the end of the file");
 const QString NotUtf8 = QStringLiteral("text that is not UTF-8");
 
 // A value line: what it sets, or nothing for a deletion.
@@ -283,8 +283,8 @@ private:
     {
         QStringList lines = linesFrom(first, last);
         // Hex data cut off after a continuation mark must not take in the
-        // line written after it: a blank line ends it.
-        if (unfinished)
+        // line written after it: a blank line ends it, and stays with it.
+        if (unfinished && !m_lines[last].trimmed().isEmpty())
             lines.append(QString());
         switch (m_target) {
         case Target::Nothing:
@@ -396,8 +396,12 @@ private:
         switch (m_target) {
         case Target::OwnKey:
             m_block.lines += linesFrom(firstLine, m_index);
-            m_file.data.appendLines(m_currentKey, withBlanksBefore({}, false));
+            // Blank lines before a deletion or a value set again wait for the
+            // next line: none may end up last in the key, where they would
+            // read as its end.
             if (entry.value) {
+                if (!m_file.data.hasValue(m_currentKey, entry.name))
+                    m_file.data.appendLines(m_currentKey, withBlanksBefore({}, false));
                 m_file.data.setValue(m_currentKey, entry.name, *entry.value);
                 m_file.data.setComment(m_currentKey, entry.name, entry.comment);
             } else {
@@ -508,6 +512,10 @@ private:
                 m_index = m_lines.size() - 1;
                 return std::nullopt;
             }
+            // Read as a value, a blank line here would turn the line that a
+            // save kept unreadable into one that reads.
+            if (m_lines[m_index].trimmed().isEmpty())
+                return std::nullopt;
             comment.clear();
             text += withoutComment(m_lines[m_index], comment).trimmed();
         }

@@ -96,34 +96,18 @@ QString windows1252(const QByteArray& bytes)
     return text;
 }
 
-// Ties go to the end met first; a text without breaks takes LF.
-RegLineEnd mostUsedLineEnd(QStringView text)
+// The end of the first line, which the file's header line is as the
+// program writes it, so that a file keeps its form through every save; LF
+// for a text without breaks.
+RegLineEnd firstLineEnd(QStringView text)
 {
-    std::array<qsizetype, 3> counts{};
-    std::array<qsizetype, 3> firstAt{};
-    firstAt.fill(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        RegLineEnd end;
-        if (text[i] == u'\n') {
-            end = RegLineEnd::Lf;
-        } else if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-            end = RegLineEnd::CrLf;
-            ++i;
-        } else if (text[i] == u'\r') {
-            end = RegLineEnd::Cr;
-        } else {
-            continue;
-        }
-        const auto at = std::size_t(end);
-        if (counts[at]++ == 0)
-            firstAt[at] = i;
+        if (text[i] == u'\n')
+            return RegLineEnd::Lf;
+        if (text[i] == u'\r')
+            return i + 1 < text.size() && text[i + 1] == u'\n' ? RegLineEnd::CrLf : RegLineEnd::Cr;
     }
-    std::size_t best = 0;
-    for (std::size_t at = 1; at < counts.size(); ++at) {
-        if (counts[at] > counts[best] || (counts[at] == counts[best] && firstAt[at] < firstAt[best]))
-            best = at;
-    }
-    return RegLineEnd(best);
+    return RegLineEnd::Lf;
 }
 
 } // namespace
@@ -202,7 +186,7 @@ std::optional<DecodedRegFile> decodeRegFile(const QByteArray& bytes, RegFileText
     // written back in the current form, in UTF-8.
     if (file.codePage)
         file.form.encoding = RegFileEncoding::Utf8;
-    file.form.lineEnd = mostUsedLineEnd(file.text);
+    file.form.lineEnd = firstLineEnd(file.text);
     return file;
 }
 

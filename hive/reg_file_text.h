@@ -15,8 +15,8 @@ enum class RegFileEncoding { Utf8, Utf8WithBom, Utf16LE };
 enum class RegLineEnd { Lf, CrLf, Cr };
 
 // The encoding, and the line end that the lines the program writes take:
-// the one most of the file's lines have. Lines kept from the file keep
-// their own.
+// the one the file's first line has. Lines kept from the file keep their
+// own.
 struct RegFileForm {
     RegFileEncoding encoding = RegFileEncoding::Utf8;
     RegLineEnd lineEnd = RegLineEnd::Lf;

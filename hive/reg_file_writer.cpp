@@ -104,14 +104,43 @@ void appendValue(QString& out, const QString& name, const RegistryValue& value, 
     appendHexLines(out, lineStart, value.data, eol);
 }
 
+// A line break after a line that ends in a lone CR is a CR too: an LF
+// there would join that CR into one CRLF break, and a line would be lost.
+void appendBreak(QString& out, QStringView lineEnd)
+{
+    if (lineEnd.startsWith(u'\n') && out.endsWith(u'\r'))
+        out += u'\r';
+    else
+        out += lineEnd;
+}
+
+// Blank lines at the end of a key would read as the blank line that ends
+// it, and be gone at the next read: with the default value moved first, the
+// blank lines after another value may come last.
+void dropTrailingBlankLines(QString& out)
+{
+    qsizetype end = out.size();
+    while (end > 0 && out[end - 1].isSpace())
+        --end;
+    while (end < out.size() && out[end].isSpace() && out[end] != u'\r' && out[end] != u'\n')
+        ++end;
+    end += out.mid(end, 2) == QStringLiteral("\r\n") ? 2 : 1;
+    if (end < out.size())
+        out.truncate(end);
+}
+
 // Lines read from a file keep their own line ends; the last line of a file
 // without one takes eol.
 void appendLines(QString& out, const QStringList& lines, const QString& eol)
 {
     for (const QString& line : lines) {
+        if (line.startsWith(u'\n')) {
+            appendBreak(out, line);
+            continue;
+        }
         out += line;
         if (lineEndOf(line).isEmpty())
-            out += eol;
+            appendBreak(out, eol);
     }
 }
 
@@ -127,7 +156,8 @@ QString keyText(const QString& path, const HiveKey& key, const QString& eol)
     QString out;
     if (key.sourceLines) {
         appendLines(out, *key.sourceLines, eol);
-        return out + eol;
+        appendBreak(out, eol);
+        return out;
     }
     out = u'[' + RootKeyName;
     if (!path.isEmpty())
@@ -143,7 +173,9 @@ QString keyText(const QString& path, const HiveKey& key, const QString& eol)
         if (!entry.name.isEmpty())
             appendEntry(out, entry, eol);
     }
-    return out + eol;
+    dropTrailingBlankLines(out);
+    appendBreak(out, eol);
+    return out;
 }
 
 QByteArray encodedKey(const QString& path, const HiveKey& key, const RegFileForm& form)
@@ -166,12 +198,12 @@ QByteArray serialiseRegFile(const RegFile& file)
     QString head = QLatin1StringView(RegFileHeader) + eol + eol;
     if (!file.preamble.isEmpty()) {
         appendLines(head, file.preamble, eol);
-        head += eol;
+        appendBreak(head, eol);
     }
     QString kept;
     for (const QStringList& lines : file.keptKeys) {
         appendLines(kept, lines, eol);
-        kept += eol;
+        appendBreak(kept, eol);
     }
     return byteOrderMark(file.form) + encodeRegText(head, file.form) + file.data.encodedKeys(file.form, encodedKey)
         + encodeRegText(kept, file.form);

@@ -79,8 +79,8 @@ QString unreadableLinesMessage(const QString& filePath, const QList<RegFileError
                      .arg(QString::number(line.line), text.size() > Shown ? text.left(Shown) + u'\u2026' : text,
                           line.reason);
     }
-    if (lines.size() > Named)
-        parts.last() += QStringLiteral("; and %1 more lines").arg(lines.size() - Named);
+    if (const qsizetype more = lines.size() - Named; more > 0)
+        parts.last() += more == 1 ? QStringLiteral("; and one more line") : QStringLiteral("; and %1 more lines").arg(more);
     const QString count = lines.size() == 1 ? QStringLiteral("a line") : QStringLiteral("%1 lines").arg(lines.size());
     return QStringLiteral("The settings file \"%1\" has %2 that cannot be read. They are kept as they "
                           "stand and not used: %3")

@@ -9,7 +9,8 @@
 #   screenshots  running the program under openbox and taking pictures of it
 #            (scripts/screenshots.sh)
 #   test     everything scripts/test.sh needs: the above, GoogleTest,
-#            window managers, X tools and the packaging checkers (the default)
+#            window managers, X tools, the packaging checkers and clang for
+#            the settings reader's fuzzer (the default)
 #
 # The build's own requirements are read from debian/control. Runs apt only
 # when something is missing, so repeated runs are quick; as a normal user it
@@ -36,6 +37,7 @@ test=("${run[@]}" "${package[@]}" "${screenshots[@]}"
   x11-apps x11-xserver-utils xfwm4 dbus-daemon dunst faketime
   at-spi2-core python3-gi gir1.2-atspi-2.0
   file lintian appstream desktop-file-utils man-db
+  clang libclang-rt-dev
 )
 
 # The run through sudo below has named what it installs already.

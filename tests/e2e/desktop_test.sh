@@ -45,10 +45,15 @@ framed_if_managed() { # window
 information_window() { xdotool search --onlyvisible --name '^Information$' 2>/dev/null | head -n1 || true; }
 info_is_up() { info=$(information_window); [ -n "$info" ]; }
 dialog_is_gone() { ! dialog_is_up; }
+# Presses Escape, then waits for the next countdown the main window
+# publishes: the program's loop has been through the key by then, so what
+# Escape did (or did not do) is there to see.
 press_escape_in() { # window
+  local before
   xdotool windowfocus --sync "$1" 2>/dev/null || true
+  before=$(icon_name)
   xdotool key --clearmodifiers Escape
-  sleep 0.5
+  wait_until icon_name_is_not "$before" || fail "the countdown stopped after Escape"
 }
 
 check_desktop() { # what runs the display

@@ -339,7 +339,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableLineCase{"stray_line", "hello\n", 5},
                       UnreadableLineCase{"continued_and_bad", "\"v\"=hex:01,\\\n  zz\n", 5},
                       UnreadableLineCase{"not_utf8", "\"w\"=\"\xff\"\n", 5},
-                      UnreadableLineCase{"comment_not_utf8", "; caf\xe9\n", 5}),
+                      UnreadableLineCase{"comment_not_utf8", "; caf\xe9\n", 5},
+                      UnreadableLineCase{"continued_into_a_blank_line", "\"v\"=hex:01,\\\n\n", 5}),
     [](const ::testing::TestParamInfo<UnreadableLineCase>& info) { return std::string(info.param.label); });
 
 TEST(RegFileFormat, KeyLinesThatCannotBeReadAreKeptWithTheirLinesAndUnused)
@@ -499,18 +500,18 @@ struct MixedEndsCase {
     const char* label;
     QByteArray headerEnds;  // of the header line and the blank line below it
     QByteArray body;
-    RegLineEnd mostUsed;
+    RegLineEnd firstLines;
 };
 
 class RegFileMixedLineEnds : public ::testing::TestWithParam<MixedEndsCase> {};
 
-TEST_P(RegFileMixedLineEnds, EachLineKeepsItsOwnEndAndNewLinesTakeTheMostUsed)
+TEST_P(RegFileMixedLineEnds, EachLineKeepsItsOwnEndAndNewLinesTakeTheFirstLines)
 {
     const MixedEndsCase& c = GetParam();
     RegFile read = parsedFile(RegFileHeader + c.headerEnds + c.body);
-    EXPECT_EQ(read.form.lineEnd, c.mostUsed);
-    // The header is written afresh, in the most used end.
-    const QByteArray eol = lineEndText(c.mostUsed).toUtf8();
+    EXPECT_EQ(read.form.lineEnd, c.firstLines);
+    // The header is written afresh, in its own end.
+    const QByteArray eol = lineEndText(c.firstLines).toUtf8();
     EXPECT_EQ(serialiseRegFile(read), RegFileHeader + eol + eol + c.body);
 
     read.data.setValue("k", "new", text("n"));
@@ -528,7 +529,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RegFileMixedLineEnds,
     ::testing::Values(MixedEndsCase{"lone_cr", "\r\r", "[HKEY_CURRENT_USER\\k]\r; note\r\"a\"=\"1\"\rstray\r\r", RegLineEnd::Cr},
                       MixedEndsCase{"lf_first_then_crlf", "\n\n",
-                                    "[HKEY_CURRENT_USER\\k]\r\n; note\r\n\"a\"=\"1\"\r\nstray\r\n\r\n", RegLineEnd::CrLf},
+                                    "[HKEY_CURRENT_USER\\k]\r\n; note\r\n\"a\"=\"1\"\r\nstray\r\n\n", RegLineEnd::Lf},
                       MixedEndsCase{"each_its_own", "\r\n\n", "[HKEY_CURRENT_USER\\k]\r; note\n\"a\"=\"1\"\r\nstray\r\n\r\n",
                                     RegLineEnd::CrLf}),
     [](const ::testing::TestParamInfo<MixedEndsCase>& info) { return std::string(info.param.label); });
@@ -615,6 +616,20 @@ TEST(RegFileFormat, DeletionsApplyInTheOrderTheyCome)
     EXPECT_EQ(hive.findValue("Software\\B", "ignored"), nullptr);
     EXPECT_NE(hive.findValue("Software\\B\\Again", "z"), nullptr);
     EXPECT_FALSE(hive.hasKey("Software\\Nothing"));
+}
+
+TEST(RegFileFormat, ALineCutOffAfterAContinuationStaysUnreadableThroughSaves)
+{
+    RegFile read = parsedFile(header() + Key + "\"a\"=\"1\"\n\"b\"=hex:01,\\");
+    for (int save = 0; save < 3; ++save) {
+        SCOPED_TRACE(save);
+        EXPECT_EQ(read.data.findValue("k", "b"), nullptr);
+        ASSERT_EQ(read.unreadable.size(), 1);
+        read.data.setValue("k", "c", text(QString::number(save)));
+        const QByteArray written = serialiseRegFile(read);
+        EXPECT_TRUE(written.contains("\"b\"=hex:01,\\\n\n\"c\"=")) << written.toStdString();
+        read = parsedFile(written);
+    }
 }
 
 TEST(RegFileFormat, ADeletedKeyNamedAgainStartsEmpty)

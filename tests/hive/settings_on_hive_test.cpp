@@ -11,6 +11,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -188,29 +189,45 @@ TEST_F(SettingsOnHiveTest, ASequenceRefusedOnAnotherProgramsLockSaysSoAndIsStore
 }
 
 // A copy killed at any moment of its saves leaves the file as it was before
-// a sequence or after it, never with part of one.
+// a sequence or after it, never with part of one. The copy is killed only
+// after it said that a save of its own went through, which the file shows.
 TEST_F(SettingsOnHiveTest, AKillLeavesTheFileBeforeOrAfterAWholeSequence)
 {
     const QString names[] = {"Flags", "ShowCmd", "NormPos", "Visible", "MinMaxPos"};
     for (int round = 0; round < 20; ++round) {
+        int saved[2];
+        ASSERT_EQ(::pipe(saved), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(saved[0]);
             RegistryHive writer(file);
             for (int n = round * 1000;; ++n) {
                 SettingsStore store(writer, Key);
                 for (const QString& name : names)
                     store.SaveNumber(QString(), name, n);
                 store.Close();
+                if (n == round * 1000) {
+                    const char byte = 1;
+                    [[maybe_unused]] const auto written = ::write(saved[1], &byte, 1);
+                    ::close(saved[1]);
+                }
             }
         }
-        ::usleep(useconds_t(2000 + round * 1500));
+        ::close(saved[1]);
+        pollfd wait{saved[0], POLLIN, 0};
+        char byte = 0;
+        const bool told = ::poll(&wait, 1, 30000) == 1 && ::read(saved[0], &byte, 1) == 1;
+        ::close(saved[0]);
+        ::usleep(useconds_t(round * 1500));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
+        ASSERT_TRUE(told) << "round " << round << ": the copy never finished a save";
 
         RegistryHive reader(file);
         SettingsStore store(reader, Key);
         const int first = store.LoadNumber(QString(), names[0], -1);
+        EXPECT_GE(first, round * 1000) << "round " << round << ": no save of this round is in the file";
         for (const QString& name : names)
             EXPECT_EQ(store.LoadNumber(QString(), name, -1), first) << "round " << round << ", " << name.toStdString();
     }

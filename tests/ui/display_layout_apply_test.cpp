@@ -279,17 +279,20 @@ TEST_P(FontTableTest, EveryFieldShowsItsWidestTextWhole)
     expectCaptionsCentredOverFields();
     expectCaptionsApartAndEverythingInside();
 
-    const bool standIn = QFontInfo(controls().fields[0]->font()).family() == QStringLiteral("Liberation Sans");
-    if (standIn) {
-        for (const SizeCase& designed : tellingSizes) {
-            if (designed.S != c.S)
-                continue;
-            for (int i = 0; i < 4; ++i) {
-                EXPECT_EQ(controls().fields[i]->width(), px(designed.widths[i]));
-                EXPECT_EQ(controls().fields[i]->x(), px(designed.lefts[i]));
-            }
-            EXPECT_EQ(controls().buttons[0]->x(), px(designed.buttonLeft));
+    // The design font and its stand-in keep the designed columns; without
+    // the stand-in that part is reported skipped, not passed.
+    if (family != QStringLiteral("MS Sans Serif") && family != QStringLiteral("Liberation Sans"))
+        return;
+    if (QFontInfo(controls().fields[0]->font()).family() != QStringLiteral("Liberation Sans"))
+        GTEST_SKIP() << "the design font's stand-in, Liberation Sans, is not installed: the designed columns are not checked";
+    for (const SizeCase& designed : tellingSizes) {
+        if (designed.S != c.S)
+            continue;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(controls().fields[i]->width(), px(designed.widths[i]));
+            EXPECT_EQ(controls().fields[i]->x(), px(designed.lefts[i]));
         }
+        EXPECT_EQ(controls().buttons[0]->x(), px(designed.buttonLeft));
     }
 }
 

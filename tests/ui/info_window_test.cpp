@@ -1,3 +1,4 @@
+#include "support/program_windows.h"
 #include "ui/info_window.h"
 #include "widgets/link_field.h"
 
@@ -22,6 +23,9 @@ namespace {
 
 class InfoWindowTest : public ::testing::Test {
 protected:
+    // Chosen before the window is made, as the program does: whatever face
+    // the machine would match first is not what the window is laid out for.
+    DesignFont designFont;
     TForm3 info;
     QPlainTextEdit* notice = info.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
     LinkField* link = info.findChild<LinkField*>(QStringLiteral("Edit1"));

@@ -73,19 +73,33 @@ public:
         return result;
     }
 
-    // The opener runs detached: waits up to five seconds for the calls to
-    // arrive, then a little longer for any that should not.
+    // The opener runs detached, started before the call that opens returns:
+    // once no stand-in runs any more, every call made so far has been
+    // written, the unexpected ones too. Waits up to five seconds for the
+    // expected calls, which a fault may never make.
     QList<QStringList> waitForCalls(int expected) const
     {
         QElapsedTimer timer;
         timer.start();
-        while (calls().size() < expected && timer.elapsed() < 5000)
-            QThread::msleep(20);
-        QThread::msleep(200);
+        while ((running() || calls().size() < expected) && timer.elapsed() < 5000)
+            QThread::msleep(5);
         return calls();
     }
 
 private:
+    // Whether a process runs the stand-in: its command line names the script.
+    bool running() const
+    {
+        const QByteArray script = m_folder.filePath(QStringLiteral("xdg-open")).toUtf8();
+        for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(entry));
+            if (entry.front().isDigit() && commandLine.open(QIODevice::ReadOnly)
+                && commandLine.readAll().contains(script))
+                return true;
+        }
+        return false;
+    }
+
     void putFirstOnPath(const QString& folder)
     {
         qputenv("PATH", (folder + u':').toUtf8() + m_savedPath);
@@ -130,7 +144,7 @@ TEST_F(OpenAddressTest, WithoutAnOpenerNothingHappens)
 
     opener.removeFromPath();
     EXPECT_NO_THROW(OpenAddress(QStringLiteral("https://www.example.org/second")));
-    EXPECT_EQ(opener.waitForCalls(2), QList<QStringList>({{first}})) << "the opener is looked up at each call";
+    EXPECT_EQ(opener.waitForCalls(1), QList<QStringList>({{first}})) << "the opener is looked up at each call";
 }
 
 // The program's windows with the stand-in opener in place before any exists.
@@ -243,7 +257,7 @@ TEST_F(LinksTest, WithoutAnOpenerALinkClickDoesNothing)
     info.show();
     QApplication::processEvents();
     clickOn(info, *info.findChild<LinkField*>(QStringLiteral("Edit1")));
-    EXPECT_EQ(opener.waitForCalls(2), before) << "the opener is looked up at each click";
+    EXPECT_EQ(opener.waitForCalls(1), before) << "the opener is looked up at each click";
     EXPECT_TRUE(windows.errors.messages.isEmpty());
     EXPECT_TRUE(dialog.isVisible());
 }

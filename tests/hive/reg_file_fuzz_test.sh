@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The settings file's reader and writer under libFuzzer for a few seconds
+# (FUZZ_SECONDS, 5), from the seed corpus in tests/fuzz/corpus. Skipped where
+# no fuzzer could be built (no clang++ with -fsanitize=fuzzer).
+#
+#   reg_file_fuzz_test.sh FUZZER CORPUS
+fuzzer=$1
+corpus=$2
+if [ -z "$fuzzer" ] || [ ! -x "$fuzzer" ]; then
+  echo "SKIP: no fuzzer was built (it needs clang++ with -fsanitize=fuzzer)"
+  exit 77
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# What the run finds goes to a copy, never into the checkout.
+mkdir "$work/corpus"
+cp "$corpus"/* "$work/corpus/"
+# Its own exit code for a failure is 77, which ctest would take for a skip.
+"$fuzzer" -max_total_time="${FUZZ_SECONDS:-5}" -error_exitcode=1 -timeout_exitcode=1 -rss_limit_mb=2048 -timeout=10 -max_len=65536 \
+  -artifact_prefix="$work/" -print_final_stats=1 "$work/corpus" && exit 0
+status=$?
+for input in "$work"/crash-* "$work"/timeout-* "$work"/oom-*; do
+  [ -e "$input" ] || continue
+  echo "--- input that failed, as base64:"
+  base64 "$input"
+done
+exit "$status"
