@@ -29,8 +29,8 @@ build=(g++ make "${build[@]}")
 run=("${build[@]}" qt6-qpa-plugins fontconfig fonts-liberation2 tzdata xvfb xauth)
 package=("${build[@]}" dpkg-dev debhelper)
 test=("${run[@]}" "${package[@]}"
-  libgtest-dev ccache fonts-dejavu-core
-  x11-utils x11-apps x11-xserver-utils xdotool imagemagick openbox xfwm4 dbus-daemon
+  libgtest-dev ccache fonts-dejavu-core fonts-noto-mono
+  x11-utils x11-apps x11-xserver-utils xdotool imagemagick openbox xfwm4 fluxbox i3-wm dbus-daemon
   at-spi2-core python3-gi gir1.2-atspi-2.0
   file lintian appstream desktop-file-utils man-db
 )
