@@ -152,8 +152,10 @@ kill_app() {
 }
 
 # A window manager on the display, for what only a window manager does:
-# frames, stacking bands, minimising. Openbox by default, or Xfwm4, which
-# wants a D-Bus session of its own.
+# frames, stacking bands, minimising. Openbox by default; Xfwm4, which wants
+# a D-Bus session of its own; Fluxbox, with its toolbar along the bottom and
+# a style that leaves the background alone; or i3, which floats the window
+# and publishes no frame extents.
 wm_pid=""
 wm_name() {
   local check
@@ -162,7 +164,7 @@ wm_name() {
 }
 # Starts a window manager and returns at once, as a session's autostart
 # does; "replace" makes it take the screen from the one running.
-launch_window_manager() { # [openbox|xfwm4] [replace]
+launch_window_manager() { # [openbox|xfwm4|fluxbox|i3] [replace]
   local which=${1:-openbox} replace=()
   if [ "${2:-}" == replace ]; then replace=(--replace); fi
   case "$which" in
@@ -175,16 +177,30 @@ launch_window_manager() { # [openbox|xfwm4] [replace]
         sh "$work/wm.pid" "${replace[@]}" >"$work/wm.log" 2>&1 &
       wait_until test -s "$work/wm.pid" || { echo "xfwm4 did not start" >&2; cat "$work/wm.log" >&2; exit 1; }
       wm_pid=$(cat "$work/wm.pid") ;;
+    fluxbox)
+      mkdir -p "$work/fluxbox"
+      echo 'background: none' >"$work/fluxbox/overlay"
+      printf '%s\n' 'session.configVersion: 13' 'session.styleFile: /usr/share/fluxbox/styles/BlueFlux' \
+        "session.styleOverlay: $work/fluxbox/overlay" >"$work/fluxbox/init"
+      fluxbox -rc "$work/fluxbox/init" >"$work/wm.log" 2>&1 &
+      wm_pid=$! ;;
+    i3)
+      printf '%s\n' '# i3 config file (v4)' 'font pango:DejaVu Sans 8' >"$work/i3.config"
+      i3 -c "$work/i3.config" "${replace[@]}" >"$work/wm.log" 2>&1 &
+      wm_pid=$! ;;
     *) echo "no such window manager: $which" >&2; exit 1 ;;
   esac
+}
+wm_announced_name() { # openbox|xfwm4|fluxbox|i3
+  case "$1" in openbox) echo Openbox ;; xfwm4) echo Xfwm4 ;; fluxbox) echo Fluxbox ;; i3) echo i3 ;; esac
 }
 wm_running() { # name as the window manager gives it
   [ "$(wm_name)" == "$1" ]
 }
 # Starts a window manager and waits until it has taken the screen.
-start_window_manager() { # [openbox|xfwm4] [replace]
+start_window_manager() { # [openbox|xfwm4|fluxbox|i3] [replace]
   local which=${1:-openbox} expected
-  case "$which" in openbox) expected=Openbox ;; xfwm4) expected=Xfwm4 ;; esac
+  expected=$(wm_announced_name "$which")
   launch_window_manager "$@"
   wait_until wm_running "$expected" && return 0
   echo "the window manager did not start" >&2
@@ -205,11 +221,26 @@ frame_extents_of() { # window -> "left right top bottom"
   extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',')
   echo "${extents:-0 0 0 0}"
 }
-# The outer frame of a window on the screen: "left top width height".
+# The outer frame of a window on the screen: "left top width height"; where
+# the window manager publishes no extents, its ancestor just below the root.
 outer_frame() { # window
   local x y w h left right top bottom
-  read -r x y w h <<<"$(geometry_of "$1")"
   read -r left right top bottom <<<"$(frame_extents_of "$1")"
+  if [ "$left $right $top $bottom" == "0 0 0 0" ]; then
+    read -r x y w h <<<"$(geometry_of "$(top_level_of "$1")")"
+    echo "$x $y $w $h"
+    return
+  fi
+  read -r x y w h <<<"$(geometry_of "$1")"
   echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+top_level_of() { # window
+  local w=$1 parent
+  for _ in $(seq 10); do
+    parent=$(xwininfo -children -id "$w" 2>/dev/null | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+    [ -z "$parent" ] || xwininfo -children -id "$w" | grep -q 'Parent window id: .*(the root window)' && break
+    w=$parent
+  done
+  echo "$w"
 }
 net_wm_state() { xprop -id "$window" _NET_WM_STATE 2>/dev/null; }
