@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 
@@ -50,11 +51,13 @@ void centreOnScreen(QWidget& window)
     const QSize outer = deviceSize(window).grownBy(frame);
     const QPoint outerTopLeft(area.left() + (area.width() - outer.width()) / 2,
                               area.top() + (area.height() - outer.height()) / 2);
-    // A move places the frame where the toolkit knows the frame, and the
-    // client area where it does not yet: the window manager then puts its
-    // frame around it.
-    const QPoint unknown = known.isNull() ? QPoint(frame.left(), frame.top()) : QPoint();
-    window.move(toolkitPosition(window, outerTopLeft + unknown));
+    // A move places the frame where the toolkit knows the frame. Where it
+    // does not yet, the frame's corner is asked for as such (north-west
+    // gravity): i3 takes any position it is given for the frame's.
+    const QPoint position = toolkitPosition(window, outerTopLeft);
+    window.move(position);
+    if (QWindow* handle = window.windowHandle(); handle && known.isNull())
+        handle->setFramePosition(position);
 }
 
 } // namespace tempovane

@@ -207,10 +207,11 @@ start_window_manager() { # [openbox|xfwm4|fluxbox|i3] [replace]
   cat "$work/wm.log" >&2
   exit 1
 }
+# Fluxbox ignores SIGTERM while it starts, and stays when its display goes.
 stop_window_manager() {
   if [ -n "${wm_pid:-}" ]; then
     kill "$wm_pid" 2>/dev/null || true
-    wait_until eval '! kill -0 "$wm_pid" 2>/dev/null' || true
+    wait_until eval '! kill -0 "$wm_pid" 2>/dev/null' || kill -KILL "$wm_pid" 2>/dev/null || true
   fi
   wm_pid=""
 }
@@ -234,11 +235,25 @@ outer_frame() { # window
   read -r x y w h <<<"$(geometry_of "$1")"
   echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }
+# Whether the outer frame is centred on the 1280 x 800 screen, to a pixel
+# or to as many as given.
+centred_on_screen() { # window [pixels]
+  local x y w h dx dy off=${2:-1}
+  read -r x y w h <<<"$(outer_frame "$1")"
+  dx=$((2 * x + w - 1280)); dy=$((2 * y + h - 800))
+  [ "${dx#-}" -le $((2 * off)) ] && [ "${dy#-}" -le $((2 * off)) ]
+}
+# The ancestor of a window just below the root: its frame, or the window
+# itself while nothing has framed it. (xwininfo waits for a click when it
+# is given no window.)
 top_level_of() { # window
-  local w=$1 parent
+  local w=$1 info parent
   for _ in $(seq 10); do
-    parent=$(xwininfo -children -id "$w" 2>/dev/null | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p')
-    [ -z "$parent" ] || xwininfo -children -id "$w" | grep -q 'Parent window id: .*(the root window)' && break
+    [[ "$w" =~ ^(0x0*[1-9a-f][0-9a-f]*|[1-9][0-9]*)$ ]] || break
+    info=$(xwininfo -children -id "$w" 2>/dev/null) || break
+    [[ "$info" =~ Parent\ window\ id:\ (0x[0-9a-f]+)\ ?(\(the\ root\ window\))? ]] || break
+    parent=${BASH_REMATCH[1]}
+    [ -z "${BASH_REMATCH[2]}" ] && [[ "$parent" =~ ^0x0*[1-9a-f] ]] || break
     w=$parent
   done
   echo "$w"

@@ -3,8 +3,8 @@
 # under Xfwm4 and i3 (started before it): the window is framed and laid out;
 # "T" and "B" move it into and out of the band above all others without
 # moving or resizing it, and while minimised its title carries the countdown
-# (i3 has neither band nor minimising); the Configure dialog's size field
-# clamps what is typed into it.
+# (i3 has neither band nor minimising); the Configure dialog opens centred
+# and its size field clamps what is typed into it.
 program=$1
 source "$(dirname "$0")/lib.sh"
 start_display
@@ -21,6 +21,7 @@ fontsize_stored() { grep -qxF "\"fontsize\"=\"$1\"" "$hive" 2>/dev/null; }
 dialog_active() { [ "$(xdotool getactivewindow 2>/dev/null)" == "$dialog" ]; }
 
 under() { # window manager, and whether it starts before or after the program
+  local wm=$1
   echo "--- under $1, started $2 the program"
   rm -rf "$XDG_CONFIG_HOME"
   if [ "$2" == before ]; then
@@ -68,6 +69,11 @@ typing_and_ok() {
   # Typing 30 into the size field and pressing OK: the field gives up the focus
   # to OK and clamps to 22 first, so 22 is stored; typing alone lays nothing out.
   open_configure || fail "no Configure dialog"
+  # The frame Fluxbox draws is up to 4 px smaller than the one it announces.
+  local off=1
+  [ "$wm" == fluxbox ] && off=2
+  wait_until centred_on_screen "$dialog" "$off" && echo "ok: the dialog opens centred, frame included" \
+    || fail "the dialog's frame at $(outer_frame "$dialog") is not centred"
   wait_until dialog_active || fail "the dialog did not get the focus"
   xdotool mousemove --window "$dialog" 234 298 click 1   # the size field's text
   xdotool key --clearmodifiers ctrl+a

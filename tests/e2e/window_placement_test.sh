@@ -156,18 +156,10 @@ under xfwm4
 under fluxbox
 under i3
 
-# Scaled: the toolkit's own coordinates are halves or two-thirds of the
-# screen's pixels, but the frame still comes back to the pixel.
 # The Configure dialog, from "?" at the top of the button column along the
 # client area's right edge, opens centred on the screen, frame included, to
 # the pixel (with the toolkit's scaling, its own coordinates name every
 # second pixel only, or two of every three).
-centred() { # window
-  local x y w h dx dy
-  read -r x y w h <<<"$(outer_frame "$1")"
-  dx=$((2 * x + w - 1280)); dy=$((2 * y + h - 800))
-  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]
-}
 dialog_centred_at_scale() { # what
   local width
   read -r _ _ width _ <<<"$(geometry)"
@@ -176,8 +168,8 @@ dialog_centred_at_scale() { # what
     wait_until dialog_is_up && break
   done
   [ -n "$dialog" ] || { fail "$1: no Configure dialog"; return; }
-  wait_until centred "$dialog" || true
-  centred "$dialog" && echo "ok: $1: the Configure dialog opens centred" \
+  wait_until centred_on_screen "$dialog" || true
+  centred_on_screen "$dialog" && echo "ok: $1: the Configure dialog opens centred" \
     || fail "$1: the Configure dialog's frame at $(outer_frame "$dialog") is not centred"
   # OK has the focus at the first opening.
   xdotool windowfocus --sync "$dialog" 2>/dev/null || true
@@ -186,6 +178,8 @@ dialog_centred_at_scale() { # what
   wait_until dialog_is_gone || fail "$1: the dialog stayed open"
   dialog=""
 }
+# Scaled: the toolkit's own coordinates are halves or two-thirds of the
+# screen's pixels, but the frame still comes back to the pixel.
 scaled() { # what, window manager, then the environment of the program
   local what=$1 wm=$2
   shift 2
