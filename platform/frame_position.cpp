@@ -79,14 +79,17 @@ QPoint toolkitPosition(const QWidget& window, QPoint devicePosition)
 
 void moveFrameTo(QWidget& window, QPoint devicePosition)
 {
-    // Moved before its native window exists, a window is placed by its
-    // frame's corner (north-west gravity), to the toolkit's nearest pixel;
-    // a move after that would make it the client area's.
+    // Until the window is shown, the toolkit is told the frame's corner as
+    // such (north-west gravity), to its nearest pixel, and passes it on in
+    // the size hints that the window manager reads as it maps the window (i3
+    // places the window by them); a plain move of a window that exists would
+    // make it the client area's. The exact pixel follows in a request of its own.
     const QPoint position = toolkitPosition(window, devicePosition);
-    if (!window.isVisible())
+    if (!window.isVisible()) {
         window.move(position);
-    if (QWindow* handle = window.windowHandle(); handle && !window.isVisible())
-        handle->setFramePosition(position);
+        if (QWindow* handle = window.windowHandle())
+            handle->setFramePosition(position);
+    }
     xcb_connection_t* c = x11Connection();
     if (!c)
         return;

@@ -27,8 +27,7 @@ QRect deviceScreenGeometry(const QWidget& window);
 QPoint toolkitPosition(const QWidget& window, QPoint devicePosition);
 // Puts a top-level window that is not shown yet so that its outer frame's
 // top-left corner lands on that pixel, whatever frame the window manager
-// draws around it (north-west gravity). The first move of a window must come
-// before anything creates its native window.
+// draws around it (north-west gravity), and its size hints say so.
 void moveFrameTo(QWidget& window, QPoint devicePosition);
 
 } // namespace tempovane
