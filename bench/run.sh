@@ -4,7 +4,8 @@
 # built here with the project's compiler settings) and xclock -digital
 # -update 1. It measures start-up time and CPU, a second start of tempovane
 # with saved settings, peak memory and Pss, CPU and wakeups over idle
-# stretches, and whether every published countdown second steps by one.
+# stretches (wakeups also under Openbox), and whether every published
+# countdown second steps by one.
 #
 #   bench/run.sh [path/to/tempovane]        default: build/ui/tempovane
 #   BENCH_SECONDS=10 BENCH_RUNS=3 bench/run.sh   quick check
@@ -31,7 +32,7 @@ settle_seconds=2
 [ -x "$program" ] || die "no program at $program (build it with scripts/build.sh, or pass its path)"
 program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 
-ensure_tools Xvfb:xvfb xev:x11-utils xprop:x11-utils xclock:x11-apps
+ensure_tools Xvfb:xvfb xev:x11-utils xprop:x11-utils xclock:x11-apps openbox:openbox
 
 [ -f "$build_dir/CMakeCache.txt" ] || die "no configured build in $build_dir (run scripts/build.sh, or set BENCH_BUILD_DIR)"
 echo "Building the floor program..." >&2
@@ -40,10 +41,12 @@ floor=$build_dir/bench/tempovane_floor_clock
 
 work=$(mktemp -d)
 xvfb_pid=""
+wm_pid=""
 live_pids=()
 cleanup() {
   local pid
   for pid in "${live_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -197,6 +200,31 @@ for ((i = 1; i <= runs; i++)); do
   done
 done
 
+# The same idle stretches under a window manager, which answers every change
+# of the window's names with changes of its own to the window.
+echo "Idle under Openbox: $runs runs of ${idle_seconds} s of tempovane..." >&2
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || die "Openbox did not start: $(cat "$work/openbox.log")"
+for ((i = 1; i <= runs; i++)); do
+  launch tempovane
+  pid=$launched_pid
+  sleep "$settle_seconds"
+  read -r vol_before _ < <(switches "$pid") || die "tempovane ended before its idle run under Openbox"
+  sleep "$idle_seconds"
+  read -r vol_after _ < <(switches "$pid") || die "tempovane ended during its idle run under Openbox"
+  add wakeups_openbox tempovane "$(awk -v d=$((vol_after - vol_before)) -v s="$idle_seconds" 'BEGIN { printf "%.2f", d / s }')"
+  stop_launched
+  sleep 0.3
+done
+kill "$wm_pid" 2>/dev/null || true
+wait "$wm_pid" 2>/dev/null || true
+wm_pid=""
+
 lowest() { tr ' ' '\n' <<<"${samples[$1:tempovane]}" | awk 'NF' | sort -g | head -n1; }
 highest() { tr ' ' '\n' <<<"${samples[$1:tempovane]}" | awk 'NF' | sort -g | tail -n1; }
 
@@ -212,7 +240,7 @@ figure_row() { # label figure [tempovane_kind]
 
 echo
 echo "tempovane vs a bare Qt window (floor) vs xclock -digital -update 1"
-echo "Xvfb 1280x800x24, no window manager, $(nproc) CPUs, locale $program_locale; medians of $runs runs"
+echo "Xvfb 1280x800x24, no window manager but for [8], $(nproc) CPUs, locale $program_locale; medians of $runs runs"
 row "" "tempovane" "floor" "xclock" "t/floor" "t/xclock"
 figure_row "start -> window mapped, ms" mapped
 figure_row "start -> first text shown, ms [1]" shown
@@ -226,6 +254,7 @@ figure_row "Pss, MiB [4]" pss
 figure_row "CPU over idle, ms per minute [5]" idle_cpu
 figure_row "wakeups per idle second [6]" wakeups
 figure_row "  preemptions per idle second" preempted
+row "wakeups per idle second under Openbox [8]" "$(med wakeups_openbox tempovane)" "-" "-" "" ""
 row "countdown changes seen while idle [7]" "$changes" "-" "-" "" ""
 row "  of which not a step of exactly -1 s" "$off_steps" "-" "-" "" ""
 row "  of which unreadable" "$unreadable" "-" "-" "" ""
@@ -235,6 +264,7 @@ echo
 for figure in shown cpu idle_cpu wakeups; do
   echo "samples, $figure: tempovane ${samples[$figure:tempovane]}| saved ${samples[$figure:saved]:-- }| floor ${samples[$figure:floor]}| xclock ${samples[$figure:xclock]}"
 done
+echo "samples, wakeups under Openbox: tempovane ${samples[wakeups_openbox:tempovane]}"
 echo "[1] tempovane and the floor: first _NET_WM_ICON_NAME holding a countdown,"
 echo "    seen by xprop -spy. xprop attaches as the main window is created, while"
 echo "    the program is held stopped (SIGSTOP/SIGCONT); the held time is left out."
@@ -256,3 +286,5 @@ echo "    involuntary ones."
 echo "[7] each change of tempovane's _NET_WM_ICON_NAME over all its idle runs, as"
 echo "    D Days H:M:S turned into seconds; every change should be -1 s from the"
 echo "    one before."
+echo "[8] as [6], with Openbox managing the window (the other figures are taken"
+echo "    with no window manager)."

@@ -107,15 +107,18 @@ DisplayGeometry layOut(int S, const DisplayMeasurements& measured)
         widths[i] = std::max(columns.widths[i], toExtent(measured.fieldTextWidths[i]));
         captions[i] = QSize(toExtent(measured.captionSizes[i].width()), toExtent(measured.captionSizes[i].height()));
     }
-    lefts[0] = columns.lefts[0];
+    // One gap between all the fields: the designed one, or as much more as
+    // the pair of captions that comes nearest needs to stay apart.
+    Wide gap = columns.H;
     for (int i = 1; i < 4; ++i) {
-        Wide left = Wide(lefts[i - 1]) + widths[i - 1] + columns.H;
-        const Wide previousRight = Wide(captionLeft(lefts[i - 1], widths[i - 1], captions[i - 1].width()))
-            + captions[i - 1].width();
+        const Wide left = Wide(widths[i - 1]) + columns.H;
+        const Wide previousRight = Wide(captionLeft(0, widths[i - 1], captions[i - 1].width())) + captions[i - 1].width();
         const Wide ownLeft = captionLeft(toCoordinate(left), widths[i], captions[i].width());
-        left += std::max<Wide>(0, previousRight + std::max(measured.captionSpacing, 0) - ownLeft);
-        lefts[i] = toCoordinate(left);
+        gap = std::max(gap, columns.H + previousRight + std::max(measured.captionSpacing, 0) - ownLeft);
     }
+    lefts[0] = columns.lefts[0];
+    for (int i = 1; i < 4; ++i)
+        lefts[i] = toCoordinate(Wide(lefts[i - 1]) + widths[i - 1] + gap);
 
     DisplayGeometry g;
     g.captionPointSize = S;

@@ -76,9 +76,9 @@ struct DisplayMeasurements {
 // buttons are Button1 ... Button3, whose tops and sizes stay as they are.
 // The fields take their designed columns, scaled to the screen, where these
 // are wide enough. A field too narrow for its text in the chosen font is
-// widened to it, and a caption that would come nearer than the spacing to
-// the one before it moves its field, and the fields after, to the right; the
-// window grows with them.
+// widened to it, and where two captions would come nearer than the spacing,
+// the gaps between the fields all widen alike until they do not; the window
+// grows with them.
 struct DisplayGeometry {
     int captionPointSize = 0;
     int fieldPointSize = 0;

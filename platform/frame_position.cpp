@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <xcb/xcb.h>
 
 #include <cmath>
@@ -61,14 +62,33 @@ QSize deviceSize(const QWidget& window)
     return QSize(int(std::lround(window.width() * ratio)), int(std::lround(window.height() * ratio)));
 }
 
+QRect deviceScreenGeometry(const QWidget& window)
+{
+    const QScreen* screen = screenOf(window);
+    if (!screen)
+        return {};
+    const QRect area = screen->geometry();
+    return QRect(area.topLeft(), (QSizeF(area.size()) * screen->devicePixelRatio()).toSize());
+}
+
+QPoint toolkitPosition(const QWidget& window, QPoint devicePosition)
+{
+    const QScreen* screen = screenOf(window);
+    return screen ? fromDevice(devicePosition, *screen) : devicePosition;
+}
+
 void moveFrameTo(QWidget& window, QPoint devicePosition)
 {
-    // Moved before its native window exists, a window is placed by its
-    // frame's corner (north-west gravity), to the toolkit's nearest pixel;
-    // a move after that would make it the client area's.
-    if (!window.testAttribute(Qt::WA_WState_Created)) {
-        const QScreen* screen = screenOf(window);
-        window.move(screen ? fromDevice(devicePosition, *screen) : devicePosition);
+    // Until the window is shown, the toolkit is told the frame's corner as
+    // such (north-west gravity), to its nearest pixel, and passes it on in
+    // the size hints that the window manager reads as it maps the window (i3
+    // places the window by them); a plain move of a window that exists would
+    // make it the client area's. The exact pixel follows in a request of its own.
+    const QPoint position = toolkitPosition(window, devicePosition);
+    if (!window.isVisible()) {
+        window.move(position);
+        if (QWindow* handle = window.windowHandle())
+            handle->setFramePosition(position);
     }
     xcb_connection_t* c = x11Connection();
     if (!c)

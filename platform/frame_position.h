@@ -20,10 +20,14 @@ QList<QRect> deviceWorkAreas();
 QPoint deviceFramePosition(const QWidget& window);
 // A window's client size in the screen's pixels.
 QSize deviceSize(const QWidget& window);
+// The window's screen, in its own pixels.
+QRect deviceScreenGeometry(const QWidget& window);
+// A point in the screen's pixels in the toolkit's coordinates, to the nearest
+// point these can name.
+QPoint toolkitPosition(const QWidget& window, QPoint devicePosition);
 // Puts a top-level window that is not shown yet so that its outer frame's
 // top-left corner lands on that pixel, whatever frame the window manager
-// draws around it (north-west gravity). The first move of a window must come
-// before anything creates its native window.
+// draws around it (north-west gravity), and its size hints say so.
 void moveFrameTo(QWidget& window, QPoint devicePosition);
 
 } // namespace tempovane

@@ -1,11 +1,15 @@
 #include "platform/screen_centre.h"
 
 #include "platform/frame_extents.h"
+#include "platform/frame_position.h"
 
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include <cmath>
 
 namespace tempovane {
 namespace {
@@ -18,29 +22,42 @@ QMargins frameMargins(const QWidget& window)
             outer.bottom() - client.bottom()};
 }
 
+QMargins scaled(const QMargins& margins, qreal ratio)
+{
+    return {int(std::lround(margins.left() * ratio)), int(std::lround(margins.top() * ratio)),
+            int(std::lround(margins.right() * ratio)), int(std::lround(margins.bottom() * ratio))};
+}
+
 } // namespace
 
+// Worked out in the screen's pixels, which the window manager's frame
+// extents are in: with the toolkit's scaling on, its own coordinates would
+// mix them with pixels of another size.
 void centreOnScreen(QWidget& window)
 {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    const qreal ratio = screen->devicePixelRatio();
     const QMargins known = frameMargins(window);
-    QMargins frame = known;
-    if (frame.isNull()) {
-        if (const std::optional<QMargins> asked = askFrameExtents(window))
-            frame = *asked;
-        else if (window.parentWidget())
-            frame = frameMargins(*window.parentWidget()->window());
-    }
-    const QRect area = screen->geometry();
-    const QSize outer = window.size().grownBy(frame);
+    QMargins frame;
+    if (const std::optional<QMargins> asked = askFrameExtents(window))
+        frame = *asked;
+    else if (!known.isNull())
+        frame = scaled(known, ratio);
+    else if (window.parentWidget())
+        frame = scaled(frameMargins(*window.parentWidget()->window()), ratio);
+    const QRect area = deviceScreenGeometry(window);
+    const QSize outer = deviceSize(window).grownBy(frame);
     const QPoint outerTopLeft(area.left() + (area.width() - outer.width()) / 2,
                               area.top() + (area.height() - outer.height()) / 2);
-    // A move places the frame where the frame is known, and the client area
-    // where it is not yet: the window manager then puts its frame around it.
-    const QPoint unknown(frame.left() - known.left(), frame.top() - known.top());
-    window.move(outerTopLeft + unknown);
+    // A move places the frame where the toolkit knows the frame. Where it
+    // does not yet, the frame's corner is asked for as such (north-west
+    // gravity): i3 takes any position it is given for the frame's.
+    const QPoint position = toolkitPosition(window, outerTopLeft);
+    window.move(position);
+    if (QWindow* handle = window.windowHandle(); handle && known.isNull())
+        handle->setFramePosition(position);
 }
 
 } // namespace tempovane

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace tempovane {
 namespace {
@@ -32,6 +33,47 @@ bool managed(xcb_connection_t* c, xcb_window_t window)
     }
     std::free(reply);
     return result;
+}
+
+// The EWMH announcement: the root names a window that names itself, so a
+// name left behind by a window manager that has gone does not count.
+bool announcedOnTheRoot(xcb_connection_t* c, xcb_window_t root)
+{
+    const xcb_atom_t check = internAtom(c, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_window_t named = windowProperty(c, root, check);
+    return named != XCB_WINDOW_NONE && windowProperty(c, named, check) == named;
+}
+
+// The ICCCM announcement: the WM_Sn selection of the root's screen has an owner.
+bool ownsTheScreenSelection(xcb_connection_t* c, xcb_window_t root)
+{
+    int screen = 0;
+    for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem > 0 && it.data->root != root; xcb_screen_next(&it))
+        ++screen;
+    const std::string selection = "WM_S" + std::to_string(screen);
+    xcb_get_selection_owner_reply_t* reply =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, internAtom(c, selection.c_str())), nullptr);
+    const bool owned = reply && reply->owner != XCB_WINDOW_NONE;
+    std::free(reply);
+    return owned;
+}
+
+// What makes a window manager one, announced or not: one client, and only
+// one, holds the redirection of the root's children. Fluxbox, for one, owns
+// no selection, and announces itself seconds after it has taken the screen.
+bool redirectsTheRoot(xcb_connection_t* c, xcb_window_t root)
+{
+    xcb_get_window_attributes_reply_t* reply =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, root), nullptr);
+    const bool held = reply && (reply->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
+    std::free(reply);
+    return held;
+}
+
+bool windowManagerRunning(xcb_connection_t* c, xcb_window_t root)
+{
+    return root != XCB_WINDOW_NONE
+        && (redirectsTheRoot(c, root) || ownsTheScreenSelection(c, root) || announcedOnTheRoot(c, root));
 }
 
 } // namespace

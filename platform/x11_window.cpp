@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 namespace tempovane {
 
@@ -57,18 +56,17 @@ void sendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_
                    reinterpret_cast<const char*>(&event));
 }
 
-bool windowManagerRunning(xcb_connection_t* connection, xcb_window_t root)
+xcb_window_t windowProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
 {
-    int screen = 0;
-    for (auto it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem > 0 && it.data->root != root;
-         xcb_screen_next(&it))
-        ++screen;
-    const std::string selection = "WM_S" + std::to_string(screen);
-    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
-        connection, xcb_get_selection_owner(connection, internAtom(connection, selection.c_str())), nullptr);
-    const bool owned = reply && reply->owner != XCB_WINDOW_NONE;
+    xcb_generic_error_t* error = nullptr;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1), &error);
+    xcb_window_t named = XCB_WINDOW_NONE;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
+        named = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
     std::free(reply);
-    return owned;
+    std::free(error);
+    return named;
 }
 
 } // namespace tempovane

@@ -19,8 +19,8 @@ bool isMapped(xcb_connection_t* connection, xcb_window_t window);
 // to the root window.
 void sendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t type,
                          const std::array<std::uint32_t, 5>& data = {});
-// Whether a window manager holds the screen of that root window (owns its
-// WM_Sn selection, as every ICCCM window manager does while it runs).
-bool windowManagerRunning(xcb_connection_t* connection, xcb_window_t root);
+// The window a property of type WINDOW names; none when it is missing or
+// the window has gone.
+xcb_window_t windowProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property);
 
 } // namespace tempovane

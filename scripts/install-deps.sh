@@ -33,8 +33,8 @@ run=("${build[@]}" qt6-qpa-plugins fontconfig fonts-liberation2 tzdata xvfb xaut
 package=("${build[@]}" dpkg-dev debhelper)
 screenshots=("${run[@]}" openbox xdotool x11-utils imagemagick)
 test=("${run[@]}" "${package[@]}" "${screenshots[@]}"
-  libgtest-dev ccache fonts-dejavu-core
-  x11-apps x11-xserver-utils xfwm4 dbus-daemon dunst faketime
+  libgtest-dev ccache fonts-dejavu-core fonts-noto-mono
+  x11-apps x11-xserver-utils xfwm4 fluxbox i3-wm dbus-daemon dunst faketime
   at-spi2-core python3-gi gir1.2-atspi-2.0
   file lintian appstream desktop-file-utils man-db
   clang libclang-rt-dev

@@ -4,6 +4,7 @@
 #include "core/display_layout.h"
 #include "ui/countdown_window.h"
 #include "widgets/auto_size_label.h"
+#include "widgets/design_font.h"
 #include "widgets/design_scale.h"
 #include "widgets/font_height_field.h"
 
@@ -27,10 +28,14 @@ void setPointSize(QWidget& widget, int points)
 }
 
 // The width that shows both the field's widest number and its word while
-// no target is set.
+// no target is set. The designed columns were made for the design font,
+// which keeps them wherever its texts show whole; another face gets as much
+// white after its texts as before them, so that they do not touch the frame.
 int widthToShowEveryText(const FontHeightField& field, const char* widestNumber, const QString& unsetText)
 {
-    return std::max(field.widthToShow(QLatin1String(widestNumber)), field.widthToShow(unsetText));
+    const auto after = isTheDesignFont(field.font()) ? FontHeightField::WhiteAfter::None
+                                                     : FontHeightField::WhiteAfter::AsBefore;
+    return std::max(field.widthToShow(QLatin1String(widestNumber), after), field.widthToShow(unsetText, after));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+class QFont;
+
 namespace tempovane {
 
 // The windows are designed in "MS Sans Serif", which Linux desktops do not
@@ -10,5 +12,9 @@ namespace tempovane {
 // shares the one stand-in face instead of loading the desktop's default
 // face beside it.
 void useTheDesignFont();
+
+// Whether a font draws in the face that stands in for the design font (asked
+// for by that name or by its own), which the window's geometry was designed for.
+bool isTheDesignFont(const QFont& font);
 
 } // namespace tempovane

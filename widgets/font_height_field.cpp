@@ -36,7 +36,7 @@ int FontHeightField::heightForFont(const QFont& font)
     return QFontMetrics(font).height() + 8;
 }
 
-int FontHeightField::widthToShow(const QString& text) const
+int FontHeightField::widthToShow(const QString& text, WhiteAfter after) const
 {
     QStyleOptionFrame option;
     initStyleOption(&option);
@@ -45,9 +45,13 @@ int FontHeightField::widthToShow(const QString& text) const
     // A line edit draws a text that it cannot centre in its own reckoning
     // from this far in from the left of its contents, and clips it at their
     // right edge: what shows is the ink, however far the advance reaches.
+    // The white before the ink (the indent and the first glyph's own side
+    // bearing) is left after it too, so the text does not touch the frame.
     constexpr int TextIndent = 2;
-    const double inkRight = QFontMetricsF(font()).tightBoundingRect(text).right();
-    return width() - contents.width() + TextIndent + int(std::ceil(std::max(inkRight, 0.0)));
+    const QRectF ink = QFontMetricsF(font()).tightBoundingRect(text);
+    const int whiteBefore = TextIndent + int(std::floor(std::max(ink.left(), 0.0)));
+    return width() - contents.width() + TextIndent + int(std::ceil(std::max(ink.right(), 0.0)))
+        + (after == WhiteAfter::AsBefore ? whiteBefore : 0);
 }
 
 void FontHeightField::changeEvent(QEvent* event)

@@ -18,8 +18,13 @@ public:
 
     static int heightForFont(const QFont& font);
 
-    // The narrowest width at which the field shows `text` whole in its font.
-    int widthToShow(const QString& text) const;
+    // How much white a field keeps after its text: none beyond the last ink,
+    // or as much as before the first.
+    enum class WhiteAfter { None, AsBefore };
+
+    // The narrowest width at which the field shows `text` whole in its font,
+    // with that white after it.
+    int widthToShow(const QString& text, WhiteAfter after) const;
 
 protected:
     void changeEvent(QEvent* event) override;

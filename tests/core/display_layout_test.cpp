@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -123,7 +124,7 @@ TEST(DisplayLayout, WiderFaceMovesCaptionsAndTallerFieldsGrowTheWindowOnly)
 
 // What DejaVu Sans Mono needs at size 12: "-99999" and "-59" do not fit the
 // designed widths (63 and 35), and "Min" would come 8 px after "Hours",
-// less than a space (10 px).
+// less than a space (10 px): every gap between the fields widens by those 2 px.
 TEST(DisplayLayout, FieldTooNarrowForItsTextGrowsAndTheWindowWithIt)
 {
     DisplayMeasurements m = measurements({QSize(41, 19), QSize(51, 19), QSize(31, 19), QSize(31, 19)}, 30);
@@ -133,7 +134,7 @@ TEST(DisplayLayout, FieldTooNarrowForItsTextGrowsAndTheWindowWithIt)
     const DisplayGeometry g = layOut(12, m);
 
     const std::array<int, 4> widths{77, 42, 42, 42};
-    const std::array<int, 4> lefts{6, 6 + 77 + 7, 90 + 42 + 7 + 2, 141 + 42 + 7};
+    const std::array<int, 4> lefts{6, 6 + 77 + 9, 92 + 42 + 9, 143 + 42 + 9};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(g.fields[i].width(), widths[i]);
@@ -143,9 +144,9 @@ TEST(DisplayLayout, FieldTooNarrowForItsTextGrowsAndTheWindowWithIt)
             EXPECT_GE(g.captions[i].left() - g.captions[i - 1].right() - 1, m.captionSpacing);
         }
     }
-    EXPECT_EQ(g.outer, QSize(190 + 42 + 28, 21 + 30 + 28));
-    EXPECT_EQ(g.buttonLefts[0], 260 - 19 - 5);
-    EXPECT_EQ(g.client, QSize(255, 58));
+    EXPECT_EQ(g.outer, QSize(194 + 42 + 28, 21 + 30 + 28));
+    EXPECT_EQ(g.buttonLefts[0], 264 - 19 - 5);
+    EXPECT_EQ(g.client, QSize(259, 58));
 
     // Only the field that needs it grows.
     m.fieldTextWidths = {77, 0, 0, 0};
@@ -159,8 +160,9 @@ TEST(DisplayLayout, FieldTooNarrowForItsTextGrowsAndTheWindowWithIt)
 }
 
 // DejaVu Sans Mono captions at size 22 over the designed columns: "Hours"
-// and "Min" would come 2 px apart, "HoursMin" at a glance.
-TEST(DisplayLayout, CaptionsKeepTheSpacingBetweenThemMovingTheFieldsAfter)
+// and "Min" would come 2 px apart, "HoursMin" at a glance. Moving only the
+// fields after them would leave one gap twice the others.
+TEST(DisplayLayout, CaptionsKeepTheSpacingBetweenThemAndTheFieldGapsStayEven)
 {
     DisplayMeasurements m = measurements({QSize(68, 36), QSize(85, 36), QSize(51, 36), QSize(51, 36)}, 45);
     m.captionSpacing = 17;
@@ -168,15 +170,19 @@ TEST(DisplayLayout, CaptionsKeepTheSpacingBetweenThemMovingTheFieldsAfter)
     const DisplayGeometry designed = layOut(22, twelvePointMeasurements());
     const DisplayGeometry g = layOut(22, m);
 
+    std::array<int, 4> captionGaps{};
+    std::array<int, 4> fieldGaps{};
     for (int i = 1; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(g.fields[i].width(), designed.fields[i].width());
-        const int gap = g.captions[i].left() - (g.captions[i - 1].left() + g.captions[i - 1].width());
-        const int fieldGap = g.fields[i].left() - (g.fields[i - 1].left() + g.fields[i - 1].width());
-        EXPECT_GE(gap, 17);
-        // The fields move no further than the captions need.
-        EXPECT_TRUE(fieldGap == 12 || gap == 17) << "field gap " << fieldGap << ", caption gap " << gap;
+        captionGaps[i] = g.captions[i].left() - (g.captions[i - 1].left() + g.captions[i - 1].width());
+        fieldGaps[i] = g.fields[i].left() - (g.fields[i - 1].left() + g.fields[i - 1].width());
+        EXPECT_GE(captionGaps[i], 17);
+        EXPECT_EQ(fieldGaps[i], fieldGaps[1]) << "the gaps between the fields differ";
     }
+    // The fields move no further apart than the nearest captions need.
+    EXPECT_GT(fieldGaps[1], 12);
+    EXPECT_EQ(*std::min_element(captionGaps.begin() + 1, captionGaps.end()), 17);
     EXPECT_GT(g.outer.width(), designed.outer.width());
     EXPECT_EQ(g.buttonLefts[0], g.outer.width() - 24);
 }

@@ -155,8 +155,10 @@ kill_app() {
 }
 
 # A window manager on the display, for what only a window manager does:
-# frames, stacking bands, minimising. Openbox by default, or Xfwm4, which
-# wants a D-Bus session of its own.
+# frames, stacking bands, minimising. Openbox by default; Xfwm4, which wants
+# a D-Bus session of its own; Fluxbox, with its toolbar along the bottom and
+# a style that leaves the background alone; or i3, which floats the window
+# and publishes no frame extents.
 wm_pid=""
 wm_name() {
   local check
@@ -165,7 +167,7 @@ wm_name() {
 }
 # Starts a window manager and returns at once, as a session's autostart
 # does; "replace" makes it take the screen from the one running.
-launch_window_manager() { # [openbox|xfwm4] [replace]
+launch_window_manager() { # [openbox|xfwm4|fluxbox|i3] [replace]
   local which=${1:-openbox} replace=()
   if [ "${2:-}" == replace ]; then replace=(--replace); fi
   case "$which" in
@@ -178,26 +180,41 @@ launch_window_manager() { # [openbox|xfwm4] [replace]
         sh "$work/wm.pid" "${replace[@]}" >"$work/wm.log" 2>&1 &
       wait_until test -s "$work/wm.pid" || { echo "xfwm4 did not start" >&2; cat "$work/wm.log" >&2; exit 1; }
       wm_pid=$(cat "$work/wm.pid") ;;
+    fluxbox)
+      mkdir -p "$work/fluxbox"
+      echo 'background: none' >"$work/fluxbox/overlay"
+      printf '%s\n' 'session.configVersion: 13' 'session.styleFile: /usr/share/fluxbox/styles/BlueFlux' \
+        "session.styleOverlay: $work/fluxbox/overlay" >"$work/fluxbox/init"
+      fluxbox -rc "$work/fluxbox/init" >"$work/wm.log" 2>&1 &
+      wm_pid=$! ;;
+    i3)
+      printf '%s\n' '# i3 config file (v4)' 'font pango:DejaVu Sans 8' >"$work/i3.config"
+      i3 -c "$work/i3.config" "${replace[@]}" >"$work/wm.log" 2>&1 &
+      wm_pid=$! ;;
     *) echo "no such window manager: $which" >&2; exit 1 ;;
   esac
+}
+wm_announced_name() { # openbox|xfwm4|fluxbox|i3
+  case "$1" in openbox) echo Openbox ;; xfwm4) echo Xfwm4 ;; fluxbox) echo Fluxbox ;; i3) echo i3 ;; esac
 }
 wm_running() { # name as the window manager gives it
   [ "$(wm_name)" == "$1" ]
 }
 # Starts a window manager and waits until it has taken the screen.
-start_window_manager() { # [openbox|xfwm4] [replace]
+start_window_manager() { # [openbox|xfwm4|fluxbox|i3] [replace]
   local which=${1:-openbox} expected
-  case "$which" in openbox) expected=Openbox ;; xfwm4) expected=Xfwm4 ;; esac
+  expected=$(wm_announced_name "$which")
   launch_window_manager "$@"
   wait_until wm_running "$expected" && return 0
   echo "the window manager did not start" >&2
   cat "$work/wm.log" >&2
   exit 1
 }
+# Fluxbox ignores SIGTERM while it starts, and stays when its display goes.
 stop_window_manager() {
   if [ -n "${wm_pid:-}" ]; then
     kill "$wm_pid" 2>/dev/null || true
-    wait_until eval '! kill -0 "$wm_pid" 2>/dev/null' || true
+    wait_until eval '! kill -0 "$wm_pid" 2>/dev/null' || kill -KILL "$wm_pid" 2>/dev/null || true
   fi
   wm_pid=""
 }
@@ -208,11 +225,40 @@ frame_extents_of() { # window -> "left right top bottom"
   extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',')
   echo "${extents:-0 0 0 0}"
 }
-# The outer frame of a window on the screen: "left top width height".
+# The outer frame of a window on the screen: "left top width height"; where
+# the window manager publishes no extents, its ancestor just below the root.
 outer_frame() { # window
   local x y w h left right top bottom
-  read -r x y w h <<<"$(geometry_of "$1")"
   read -r left right top bottom <<<"$(frame_extents_of "$1")"
+  if [ "$left $right $top $bottom" == "0 0 0 0" ]; then
+    read -r x y w h <<<"$(geometry_of "$(top_level_of "$1")")"
+    echo "$x $y $w $h"
+    return
+  fi
+  read -r x y w h <<<"$(geometry_of "$1")"
   echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+# Whether the outer frame is centred on the 1280 x 800 screen, to a pixel
+# or to as many as given.
+centred_on_screen() { # window [pixels]
+  local x y w h dx dy off=${2:-1}
+  read -r x y w h <<<"$(outer_frame "$1")"
+  dx=$((2 * x + w - 1280)); dy=$((2 * y + h - 800))
+  [ "${dx#-}" -le $((2 * off)) ] && [ "${dy#-}" -le $((2 * off)) ]
+}
+# The ancestor of a window just below the root: its frame, or the window
+# itself while nothing has framed it. (xwininfo waits for a click when it
+# is given no window.)
+top_level_of() { # window
+  local w=$1 info parent
+  for _ in $(seq 10); do
+    [[ "$w" =~ ^(0x0*[1-9a-f][0-9a-f]*|[1-9][0-9]*)$ ]] || break
+    info=$(xwininfo -children -id "$w" 2>/dev/null) || break
+    [[ "$info" =~ Parent\ window\ id:\ (0x[0-9a-f]+)\ ?(\(the\ root\ window\))? ]] || break
+    parent=${BASH_REMATCH[1]}
+    [ -z "${BASH_REMATCH[2]}" ] && [[ "$parent" =~ ^0x0*[1-9a-f] ]] || break
+    w=$parent
+  done
+  echo "$w"
 }
 net_wm_state() { xprop -id "$window" _NET_WM_STATE 2>/dev/null; }

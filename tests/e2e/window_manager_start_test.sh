@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The real program and a window manager started together, as a session's
 # autostart starts them: the window manager 0 to 200 ms after the program,
-# under Openbox and under Xfwm4. Every time the window is mapped, viewable,
-# managed, laid out and placed where it was saved. Then a window manager
-# replaced while the program runs leaves the window on the screen, and the
-# next close saves where it then is.
+# under Openbox, Xfwm4, Fluxbox and i3. Every time the window is mapped,
+# viewable, managed, laid out and placed where it was saved. Then a window
+# manager replaced while the program runs leaves the window on the screen,
+# and the next close saves where it then is.
 program=$1
 source "$(dirname "$0")/lib.sh"
 start_display
@@ -20,17 +20,18 @@ placed_hive() {
 app_window() { xdotool search --classname '^tempovane$' 2>/dev/null | sort -n | head -n1 || true; }
 map_state() { xwininfo -id "$window" 2>/dev/null | sed -n 's/.*Map State: //p'; }
 wm_state() { xprop -id "$window" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
-framed() { [ "$(frame_extents_of "$window")" != "0 0 0 0" ]; }
+framed() { [ "$(top_level_of "$window")" != "$window" ]; }
 shown_and_placed() {
   [ "$(map_state)" == IsViewable ] && [ "$(wm_state)" == Normal ] && framed \
     && [[ "$(outer_frame "$window")" == "321 123 "* ]] && [ "$(client_width)" == 218 ]
 }
 found_window() { window=$(app_window); [ -n "$window" ]; }
 
-race() { # window manager
-  local wm=$1 delay missed=()
-  echo "--- $wm started 0 to 200 ms after the program"
-  for delay in $(seq 0 10 200); do
+race() { # window manager, step between delays in ms
+  local wm=$1 step=$2 delay missed=() tries=0
+  echo "--- $wm started 0 to 200 ms after the program, every $step ms"
+  for delay in $(seq 0 "$step" 200); do
+    tries=$((tries + 1))
     placed_hive
     launch_app
     sleep "$(printf '0.%03d' "$delay")"
@@ -46,12 +47,14 @@ race() { # window manager
   if [ ${#missed[@]} -eq 0 ]; then
     echo "ok: $wm: shown and placed after every delay"
   else
-    fail "$wm: not shown and placed after ${#missed[@]} of 21 delays: $(printf '%s; ' "${missed[@]}")"
+    fail "$wm: not shown and placed after ${#missed[@]} of $tries delays: $(printf '%s; ' "${missed[@]}")"
   fi
 }
 
-race openbox
-race xfwm4
+race openbox 10
+race xfwm4 10
+race fluxbox 20
+race i3 20
 
 echo "--- window managers replaced while the program runs"
 placed_hive
@@ -64,7 +67,7 @@ on_screen_and_viewable() { # window manager name
   read -r x y w h <<<"$(outer_frame "$window")"
   [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1280 ] && [ $((y + h)) -le 800 ]
 }
-for next in "openbox Openbox" "xfwm4 Xfwm4"; do
+for next in "openbox Openbox" "i3 i3" "xfwm4 Xfwm4"; do
   read -r wm name <<<"$next"
   launch_window_manager "$wm" replace
   wait_until on_screen_and_viewable "$name" && echo "ok: replaced by $name, the window is on the screen" \

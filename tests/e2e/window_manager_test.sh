@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# The real program under Openbox (started after the program) and under Xfwm4
-# (started before it): "T" and "B" move the
-# window into and out of the band above all others without moving or
-# resizing it, and while minimised its title carries the countdown.
+# The real program under Openbox and Fluxbox (started after the program) and
+# under Xfwm4 and i3 (started before it): the window is framed and laid out;
+# "T" and "B" move it into and out of the band above all others without
+# moving or resizing it, and while minimised its title carries the countdown
+# (i3 has neither band nor minimising); the Configure dialog opens centred
+# and its size field clamps what is typed into it.
 program=$1
 source "$(dirname "$0")/lib.sh"
 start_display
 
-laid_out_in_frame() { [ "$(frame_extents_of "$window")" != "0 0 0 0" ] && [ "$(client_width)" == 218 ]; }
+laid_out_in_frame() { [ "$(top_level_of "$window")" != "$window" ] && [ "$(client_width)" == 218 ]; }
 is_above() { [[ "$(net_wm_state)" == *_NET_WM_STATE_ABOVE* ]]; }
 is_not_above() { ! is_above; }
 name_is_countdown() { [[ "$(window_name)" =~ ^-?[0-9]+\ Days\ -?[0-9]+:-?[0-9]+:-?[0-9]+$ ]]; }
@@ -19,6 +21,7 @@ fontsize_stored() { grep -qxF "\"fontsize\"=\"$1\"" "$hive" 2>/dev/null; }
 dialog_active() { [ "$(xdotool getactivewindow 2>/dev/null)" == "$dialog" ]; }
 
 under() { # window manager, and whether it starts before or after the program
+  local wm=$1
   echo "--- under $1, started $2 the program"
   rm -rf "$XDG_CONFIG_HOME"
   if [ "$2" == before ]; then
@@ -30,11 +33,18 @@ under() { # window manager, and whether it starts before or after the program
     start_window_manager "$1"
   fi
   wait_until laid_out_in_frame && echo "ok: framed, laid out for size 12" \
-    || fail "client width $(client_width), frame '$(frame_extents_of "$window")'"
+    || fail "client width $(client_width), frame $(outer_frame "$window")"
   local before width button_x first
   before=$(geometry)
   read -r _ _ width _ <<<"$before"
   button_x=$((width - 19 + 9))
+  [ "$1" == i3 ] || bands_and_minimising
+  typing_and_ok
+  stop_app
+  stop_window_manager
+}
+
+bands_and_minimising() {
 
   xdotool mousemove --window "$window" "$button_x" 29 click 1   # "T"
   wait_until is_above && echo "ok: above all others after T" || fail "not above after T: $(net_wm_state)"
@@ -53,24 +63,32 @@ under() { # window manager, and whether it starts before or after the program
   wait_until name_is Tempovane && echo "ok: restored, the title bar shows the caption again" \
     || fail "restored title: $(window_name)"
   wait_until geometry_is "$before" && echo "ok: restored where it was" || fail "restored at $(geometry), not $before"
+}
 
+typing_and_ok() {
   # Typing 30 into the size field and pressing OK: the field gives up the focus
   # to OK and clamps to 22 first, so 22 is stored; typing alone lays nothing out.
   open_configure || fail "no Configure dialog"
+  # The frame Fluxbox draws is up to 4 px smaller than the one it announces.
+  local off=1
+  [ "$wm" == fluxbox ] && off=2
+  wait_until centred_on_screen "$dialog" "$off" && echo "ok: the dialog opens centred, frame included" \
+    || fail "the dialog's frame at $(outer_frame "$dialog") is not centred"
   wait_until dialog_active || fail "the dialog did not get the focus"
   xdotool mousemove --window "$dialog" 234 298 click 1   # the size field's text
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 50 30
-  sleep 0.3
+  # The program has read the keys by its next tick.
+  wait_until icon_name_is_not "$(icon_name)" || fail "no tick after typing"
   check_eq "typing does not lay the window out" "$before" "$(geometry)"
   xdotool mousemove --window "$dialog" 160 332 click 1   # OK
   wait_until fontsize_stored 22 && echo "ok: 22 stored" || fail "fontsize 22 not stored: $(grep fontsize "$hive")"
   check_eq "OK keeps the layout as it was" "$before" "$(geometry)"
-  stop_app
-  stop_window_manager
 }
 
 under openbox after
 under xfwm4 before
+under fluxbox after
+under i3 before
 
 finish

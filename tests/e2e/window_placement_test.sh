@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The main window's size and place on the real program with no window
-# manager, under Openbox and under Xfwm4: the client area is the same under
-# every frame and does not change once mapped; the saved position is the
-# frame's and comes back to the pixel, restart after restart; a saved
-# minimised state starts minimised; a title bar off the screen is pulled back.
+# manager, under Openbox, Xfwm4, Fluxbox and i3: the client area is the same
+# under every frame and does not change once mapped; the saved position is
+# the frame's and comes back to the pixel, restart after restart; a saved
+# minimised state starts minimised (i3 minimises nothing); a title bar off
+# the screen is pulled back wholly into the work area, and the position the
+# window's size hints give is the one it was pulled to.
 program=$1
 source "$(dirname "$0")/lib.sh"
 start_display
@@ -18,20 +20,39 @@ client_size() { geometry | cut -d' ' -f3,4; }
 frame_at() { [[ "$(frame)" == "$1 $2 "* ]]; }
 saved_norm() { sed -n 's/^"NormPos"="\(.*\)"$/\1/p' "$hive" 2>/dev/null; }
 set_value() { sed -i "s/^\"$1\"=.*/\"$1\"=\"$2\"/" "$hive"; }
-# The frame extents are published once the window manager has framed the window.
-framed() { [ "$1" == none ] || [ -n "$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep =)" ]; }
+# Framed: the window manager has put the window into a frame of its own.
+framed() { [ "$1" == none ] || [ "$(top_level_of "$window")" != "$window" ]; }
+# The work area's right and bottom edges: the screen's where the window
+# manager publishes none.
+work_area_corner() {
+  local area x y w h
+  area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d ',')
+  [ -n "$area" ] || area="0 0 1280 800"
+  read -r x y w h _ <<<"$area"
+  echo "$((x + w)) $((y + h))"
+}
+# Moves the frame as a user would: i3 moves what a client asks to move by
+# its client area, so its own command moves the frame there.
+move_frame_to() { # left top
+  if [ "$(wm_name)" == i3 ]; then
+    i3-msg -q "[id=$window] move position $1 px $2 px"
+  else
+    xdotool windowmove "$window" "$1" "$2"
+  fi
+}
+hinted_position() { xprop -id "$window" WM_NORMAL_HINTS 2>/dev/null | sed -n 's/.*specified location: \([0-9-]*\), \([0-9-]*\)/\1 \2/p'; }
 wm_state() { xprop -id "$window" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
 is_normal() { [ "$(wm_state)" == Normal ]; }
 
 client_sizes=()
-under() { # none | openbox | xfwm4
+under() { # none | openbox | xfwm4 | fluxbox | i3
   local wm=$1 size placed norm
   echo "--- window manager: $wm"
   rm -rf "$XDG_CONFIG_HOME"
   [ "$wm" != none ] && start_window_manager "$wm"
 
   start_app
-  wait_until framed "$wm" || fail "no frame extents"
+  wait_until framed "$wm" || fail "not framed"
   size=$(client_size)
   check_eq "the size first mapped is the laid-out size" "$size" "${first_geometry#* * }"
   read -r width height <<<"$size"
@@ -39,7 +60,7 @@ under() { # none | openbox | xfwm4
   [ "$height" -ge 58 ] && echo "ok: client height $height holds B whole" || fail "client height $height cuts B"
   client_sizes+=("$size")
 
-  xdotool windowmove "$window" 500 300
+  move_frame_to 500 300
   wait_until frame_at 500 300 && echo "ok: moved, the frame's corner is at 500, 300" || fail "frame after the move: $(frame)"
   placed=$(frame)
   stop_app
@@ -48,7 +69,7 @@ under() { # none | openbox | xfwm4
 
   for run in 1 2 3; do
     start_app
-    wait_until framed "$wm" || fail "no frame extents"
+    wait_until framed "$wm" || fail "not framed"
     check_eq "restart $run: the frame is back to the pixel" "$placed" "$(frame)"
     check_eq "restart $run: mapped once, at its size" "$size" "${first_geometry#* * }"
     check_eq "restart $run: the size stays" "$size" "$(client_size)"
@@ -57,7 +78,10 @@ under() { # none | openbox | xfwm4
   done
 
   set_value ShowCmd 2
-  if [ "$wm" == none ]; then
+  if [ "$wm" == i3 ]; then
+    echo "(i3 minimises no window: no minimised start)"
+    start_app
+  elif [ "$wm" == none ]; then
     start_app
     check_eq "with nothing to minimise it, it shows at its place" "$placed" "$(frame)"
     [[ "$(net_wm_state)" == *HIDDEN* ]] && fail "shown but marked hidden: $(net_wm_state)"
@@ -67,7 +91,8 @@ under() { # none | openbox | xfwm4
     start_app
   else
     start_app any
-    check_eq "a minimised placement starts minimised" Iconic "$(wm_state)"
+    is_iconic() { [ "$(wm_state)" == Iconic ]; }
+    wait_until is_iconic && echo "ok: a minimised placement starts minimised" || fail "started '$(wm_state)', not minimised"
     check_match "minimised, the title is the countdown" '^-?[0-9]+ Days ' "$(window_name)"
     xdotool windowactivate "$window" 2>/dev/null || xdotool windowmap "$window"
     wait_until is_normal || fail "not restored: $(wm_state)"
@@ -78,27 +103,47 @@ under() { # none | openbox | xfwm4
   check_eq "NormPos unchanged after a minimised start" "$norm" "$(saved_norm)"
 
   # The frame crept above the screen by an earlier version: its title bar
-  # is out of reach, so the window is pulled into the screen's corner.
+  # is out of reach, so the window is pulled into the screen's corner. (i3
+  # takes a window put at 0, 0 for one put nowhere, and centres it.)
   set_value ShowCmd 1
   set_value NormPos "-1,-20,223,63"
   set_value "NormPos(1280x800)" "-1,-20,223,63"
   start_app
-  wait_until framed "$wm" || fail "no frame extents"
-  wait_until frame_at 0 0 && echo "ok: a title bar off the screen is pulled back" || fail "frame: $(frame)"
+  wait_until framed "$wm" || fail "not framed"
+  on_screen() { read -r left top right bottom <<<"$(frame)"; [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le 1280 ] && [ "$bottom" -le 800 ]; }
+  if [ "$wm" == i3 ]; then
+    wait_until on_screen && echo "ok: a title bar off the screen is pulled back" || fail "frame: $(frame)"
+  else
+    wait_until frame_at 0 0 && echo "ok: a title bar off the screen is pulled back" || fail "frame: $(frame)"
+  fi
   stop_app
 
-  # Pulled back with the size the display size gives it, large or small: the
-  # whole frame in the screen, against its bottom-right corner.
-  local fontsize right bottom
-  for fontsize in 22 8; do
-    set_value NormPos "1500,900,1723,963"
-    set_value "NormPos(1280x800)" "1500,900,1723,963"
+  # Pulled back with the size the display size gives it, large or small, and
+  # from a monitor that has gone: the whole frame in the work area, against
+  # its bottom-right corner, and so the window's size hints say.
+  local fontsize norm right bottom corner left top corner_x corner_y
+  corner=$(work_area_corner)
+  for fontsize in 22 8 12; do
+    norm="1500,900,1723,963"
+    [ "$fontsize" == 12 ] && norm="1200,790,1420,869"
+    set_value NormPos "$norm"
+    set_value "NormPos(1280x800)" "$norm"
     printf '\n[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane\\data]\n"fontsize"="%s"\n' "$fontsize" >>"$hive"
     start_app
-    wait_until framed "$wm" || fail "no frame extents"
-    at_corner() { read -r _ _ right bottom <<<"$(frame)"; [ "$right $bottom" == "1280 800" ]; }
-    wait_until at_corner && echo "ok: size $fontsize: pulled wholly onto the screen, into its corner" \
-      || fail "size $fontsize: the frame is at $(frame)"
+    wait_until framed "$wm" || fail "not framed"
+    # Into the corner to the pixel where the window manager draws the frame
+    # it announces; Fluxbox draws a thinner one, and i3 announces none, so
+    # that the designed frame stands in for its thinner one.
+    at_corner() {
+      read -r left top right bottom <<<"$(frame)"
+      read -r corner_x corner_y <<<"$corner"
+      [ "$right" -le "$corner_x" ] && [ "$bottom" -le "$corner_y" ] && [ "$left" -ge 0 ] && [ "$top" -ge 0 ] \
+        && { [ "$right $bottom" == "$corner" ] || [ "$wm" == fluxbox ] || [ "$wm" == i3 ]; } \
+        && [ $((corner_x - right)) -le 6 ] && [ $((corner_y - bottom)) -le 6 ]
+    }
+    wait_until at_corner && echo "ok: size $fontsize from $norm: pulled wholly into the work area, into its corner ($(frame))" \
+      || fail "size $fontsize from $norm: the frame is at $(frame), the work area ends at $corner"
+    [ "$wm" == none ] || check_eq "size $fontsize: the size hints give the frame's place" "$left $top" "$(hinted_position)"
     stop_app
     sed -i '/\\data\]$/,$d' "$hive"
   done
@@ -108,7 +153,31 @@ under() { # none | openbox | xfwm4
 under none
 under openbox
 under xfwm4
+under fluxbox
+under i3
 
+# The Configure dialog, from "?" at the top of the button column along the
+# client area's right edge, opens centred on the screen, frame included, to
+# the pixel (with the toolkit's scaling, its own coordinates name every
+# second pixel only, or two of every three).
+dialog_centred_at_scale() { # what
+  local width
+  read -r _ _ width _ <<<"$(geometry)"
+  for _ in 1 2 3; do
+    xdotool mousemove --window "$window" $((width - 10)) 9 click 1
+    wait_until dialog_is_up && break
+  done
+  [ -n "$dialog" ] || { fail "$1: no Configure dialog"; return; }
+  wait_until centred_on_screen "$dialog" || true
+  centred_on_screen "$dialog" && echo "ok: $1: the Configure dialog opens centred" \
+    || fail "$1: the Configure dialog's frame at $(outer_frame "$dialog") is not centred"
+  # OK has the focus at the first opening.
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  xdotool key --clearmodifiers Return
+  dialog_is_gone() { ! dialog_is_up; }
+  wait_until dialog_is_gone || fail "$1: the dialog stayed open"
+  dialog=""
+}
 # Scaled: the toolkit's own coordinates are halves or two-thirds of the
 # screen's pixels, but the frame still comes back to the pixel.
 scaled() { # what, window manager, then the environment of the program
@@ -123,8 +192,9 @@ scaled() { # what, window manager, then the environment of the program
     app_pid=$!
     window=""
     wait_until found_window || { fail "$what: no window"; break; }
-    wait_until framed "$wm" || fail "$what: no frame extents"
+    wait_until framed "$wm" || fail "$what: not framed"
     if [ -z "$placed" ]; then
+      dialog_centred_at_scale "$what"
       xdotool windowmove "$window" 37 451
       wait_until frame_at 37 451 || fail "$what: the move did not land: $(frame)"
       placed=$(frame)
@@ -146,6 +216,6 @@ for dpi in 144 192; do
 done
 xrdb -remove
 
-check_eq "the client size is the same under every frame" "${client_sizes[0]} ${client_sizes[0]}" \
-  "${client_sizes[1]} ${client_sizes[2]}"
+check_eq "the client size is the same under every frame" "$(printf "${client_sizes[0]} %.0s" "${client_sizes[@]}")" \
+  "$(printf '%s ' "${client_sizes[@]}")"
 finish
