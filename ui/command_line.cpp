@@ -197,14 +197,6 @@ CommandLine readCommandLine(const QStringList& arguments, const QDateTime& now, 
     return {CommandLine::Outcome::Run, QString(), choice};
 }
 
-std::optional<QString> answerWithoutWindows(const QStringList& arguments)
-{
-    const CommandLine commandLine = readCommandLine(arguments, QDateTime::currentDateTimeUtc(), QTimeZone::utc());
-    if (commandLine.outcome != CommandLine::Outcome::Answer)
-        return std::nullopt;
-    return commandLine.text;
-}
-
 std::optional<QByteArray> x11DisplayToOpen(const QByteArray& qpaPlatform, const QByteArray& display,
                                            const QStringList& arguments)
 {

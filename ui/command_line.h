@@ -30,10 +30,6 @@ struct CommandLine {
 // by the rules of zone.
 CommandLine readCommandLine(const QStringList& arguments, const QDateTime& now, const QTimeZone& zone);
 
-// The text --help or --version asks for, which needs no display; nothing
-// for every other command line.
-std::optional<QString> answerWithoutWindows(const QStringList& arguments);
-
 // The X display the program will open: the -display argument, or DISPLAY.
 // Nothing when the window system is not X11: a platform the user chose
 // (-platform, or the first of QT_QPA_PLATFORM's) other than xcb.

@@ -39,6 +39,13 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"option_without_value", "", ":3", {"-display"}, ":3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The text of an answer that needs no display, or nothing.
+std::optional<QString> answerWithoutWindows(const QStringList& arguments)
+{
+    const CommandLine line = readCommandLine(arguments, QDateTime::currentDateTimeUtc(), QTimeZone::utc());
+    return line.outcome == CommandLine::Outcome::Answer ? std::optional(line.text) : std::nullopt;
+}
+
 TEST(AnswerWithoutWindows, HelpAndVersionAreAnsweredAndNothingElse)
 {
     const std::optional<QString> help = answerWithoutWindows({QStringLiteral("--help")});
