@@ -87,12 +87,19 @@ int runApplication(int argc, char** argv)
     // A save refused while another program held the file is stored as soon
     // as it lets go, without holding up the clock, and at the latest at exit,
     // where a few seconds' wait is cut short by a termination's deadline.
+    // The retries run only while something is kept: such a save fails, and
+    // every failure is shown.
     QTimer keptChanges;
-    QObject::connect(&keptChanges, &QTimer::timeout, &application, [&hive, &errors] {
-        if (hive.hasKeptChanges())
-            errors.guard([&hive] { hive.storeKeptChanges(std::chrono::milliseconds(0)); });
+    keptChanges.setInterval(std::chrono::milliseconds(250));
+    QObject::connect(&keptChanges, &QTimer::timeout, &application, [&hive, &errors, &keptChanges] {
+        errors.guard([&hive] { hive.storeKeptChanges(std::chrono::milliseconds(0)); });
+        if (!hive.hasKeptChanges())
+            keptChanges.stop();
     });
-    keptChanges.start(std::chrono::milliseconds(250));
+    errors.whenShowing([&hive, &keptChanges] {
+        if (hive.hasKeptChanges() && !keptChanges.isActive())
+            keptChanges.start();
+    });
     form1.show();
     const int status = application.exec();
     keptChanges.stop();

@@ -33,6 +33,8 @@ void writeToStandardError(const QString& text)
 
 void ErrorDisplay::show(const QString& message)
 {
+    if (m_showing)
+        m_showing();
     if (m_stopped) {
         writeToStandardError(withFullStop(message));
         return;

@@ -26,6 +26,9 @@ public:
 
     virtual void show(const QString& message);
 
+    // Called as each failure is shown, before its box.
+    void whenShowing(std::function<void()> callback) { m_showing = std::move(callback); }
+
     // For the end of the session: from now on nothing waits for a click. A
     // box that is up closes, and its message and every later one go to the
     // standard error stream.
@@ -48,6 +51,7 @@ private:
     const ApplicationTitle& m_title;
     QList<QPointer<QMessageBox>> m_openBoxes;
     bool m_stopped = false;
+    std::function<void()> m_showing;
 };
 
 } // namespace tempovane

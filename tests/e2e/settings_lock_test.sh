@@ -23,6 +23,21 @@ holds_lock && echo "ok: the lock was held all the while" || fail "the lock was l
 wait "$holder" || true
 stop_app
 
+scenario "OK while another program holds the lock for three seconds"
+start_app
+flock "$hive.lock" sleep 3 &
+holder=$!
+wait_until holds_lock || fail "the lock was never taken"
+open_configure || fail "no Configure dialog"
+# OK sits at 123, 320 (75 x 25) in the dialog.
+xdotool mousemove --window "$dialog" 160 332 click 1
+settings_stored() { grep -qxF '"fontsize"="12"' "$hive"; }
+settings_stored && fail "stored while the lock was held"
+wait "$holder" || true
+wait_until settings_stored && echo "ok: the settings reached the file once the lock was free, while the program ran" \
+  || fail "settings of the refused OK lost: $(cat "$hive")"
+stop_app
+
 scenario "a close while another program holds the lock for three seconds"
 start_window_manager
 write_settings '"title"="Held"'

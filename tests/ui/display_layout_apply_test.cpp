@@ -1,3 +1,4 @@
+#include "support/field_pixels.h"
 #include "support/memory_registry.h"
 #include "support/program_windows.h"
 #include "ui/display_layout_apply.h"
@@ -123,22 +124,6 @@ protected:
     }
 };
 
-// The first and last columns in which two pictures of the same size differ.
-std::pair<int, int> differingColumns(const QImage& a, const QImage& b)
-{
-    int first = -1;
-    int last = -1;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                first = first < 0 ? x : std::min(first, x);
-                last = std::max(last, x);
-            }
-        }
-    }
-    return {first, last};
-}
-
 int inkWidth(std::pair<int, int> columns)
 {
     return columns.first < 0 ? 0 : columns.second - columns.first + 1;
@@ -158,15 +143,6 @@ int freeInkWidth(const QFont& font, const QString& text)
     painter.drawText(2 * metrics.height(), metrics.height() + metrics.ascent() / 2, text);
     painter.end();
     return inkWidth(differingColumns(blank, drawn));
-}
-
-// The columns that the text darkens in the field, against the field empty.
-std::pair<int, int> inkInField(FontHeightField& field, const QString& text)
-{
-    field.setText(QString());
-    const QImage empty = field.grab().toImage();
-    field.setText(text);
-    return differingColumns(empty, field.grab().toImage());
 }
 
 struct SizeCase {
@@ -271,7 +247,7 @@ TEST_P(FontTableTest, EveryFieldShowsItsWidestTextWhole)
         FontHeightField& field = *controls().fields[i];
         for (const QString& text : texts[i]) {
             SCOPED_TRACE(text.toStdString());
-            const auto [left, right] = inkInField(field, text);
+            const auto [left, right] = inkInField(field, text).columns;
             EXPECT_EQ(right - left + 1, freeInkWidth(field.font(), text)) << "cut in a field " << field.width() << " px wide";
             EXPECT_LT(right, field.width() - 1) << "runs into the frame";
         }

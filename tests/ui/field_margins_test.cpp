@@ -1,4 +1,5 @@
 #include "core/display_layout.h"
+#include "support/field_pixels.h"
 #include "support/memory_registry.h"
 #include "support/program_windows.h"
 #include "ui/display_layout_apply.h"
@@ -59,30 +60,11 @@ std::pair<int, int> interiorColumns(const QImage& empty, const QColor& base)
     return {first, last};
 }
 
-std::pair<int, int> inkColumns(const QImage& empty, const QImage& drawn)
-{
-    int first = -1;
-    int last = -1;
-    for (int y = 0; y < empty.height(); ++y) {
-        for (int x = 0; x < empty.width(); ++x) {
-            if (empty.pixel(x, y) != drawn.pixel(x, y)) {
-                first = first < 0 ? x : std::min(first, x);
-                last = std::max(last, x);
-            }
-        }
-    }
-    return {first, last};
-}
-
 White whiteAround(FontHeightField& field)
 {
-    const QString text = field.text();
-    field.setText(QString());
-    const QImage empty = field.grab().toImage();
-    field.setText(text);
-    const QImage drawn = field.grab().toImage();
-    const auto [interiorLeft, interiorRight] = interiorColumns(empty, field.palette().color(QPalette::Base));
-    const auto [inkLeft, inkRight] = inkColumns(empty, drawn);
+    const InkInField ink = inkInField(field, field.text());
+    const auto [interiorLeft, interiorRight] = interiorColumns(ink.empty, field.palette().color(QPalette::Base));
+    const auto [inkLeft, inkRight] = ink.columns;
     if (interiorLeft < 0 || inkLeft < 0)
         return {};
     return {inkLeft - interiorLeft, interiorRight - inkRight};
