@@ -184,7 +184,7 @@ QString keyPathFault(const QString& path, bool belowRoot)
     return isValidKeyPath(path) ? QString() : QStringLiteral("an invalid key name");
 }
 
-const QString UnfinishedHex = QStringLiteral("hex data cut off by a blank line or the end of the file");
+const QString UnfinishedHex = QStringLiteral("a continued line with no line after it but a blank one or the file's end");
 const QString NotUtf8 = QStringLiteral("text that is not UTF-8");
 
 // A value line: what it sets, or nothing for a deletion.
@@ -481,9 +481,7 @@ private:
             if (at >= data.size() || data[at] != u':')
                 return QStringLiteral("an unknown kind of value");
             const auto text = continuedText(data.mid(at + 1), entry.comment);
-            // A comma that ends the file, with no line break after it, is
-            // where a write stopped, not a comma after the last byte.
-            if (!text || (m_index == m_lines.size() - 1 && m_text.endsWith(u',')))
+            if (!text)
                 return UnfinishedHex;
             const auto bytes = hexBytes(*text);
             if (!bytes)
