@@ -43,7 +43,9 @@ QString utf8ByLine(QByteArrayView body)
     for (QByteArrayView rest = body;;) {
         const qsizetype end = rest.indexOf('\n');
         const QByteArrayView raw = end < 0 ? rest : rest.first(end);
-        QStringDecoder lineDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        // A mark at the start of a line is the line's own character, not the file's mark.
+        QStringDecoder lineDecoder(QStringDecoder::Utf8,
+                                   QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         const QString line = lineDecoder(raw);
         text += lineDecoder.hasError() ? withRawBytes(raw) : line;
         if (end < 0)
