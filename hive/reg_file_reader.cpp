@@ -184,7 +184,7 @@ QString keyPathFault(const QString& path, bool belowRoot)
     return isValidKeyPath(path) ? QString() : QStringLiteral("an invalid key name");
 }
 
-const QString UnfinishedHex = QStringLiteral("a continued line with no line after it but a blank one or the file's end");
+const QString UnfinishedHex = QStringLiteral("hex data cut off by a blank line or the end of the file");
 const QString NotUtf8 = QStringLiteral("text that is not UTF-8");
 
 // A value line: what it sets, or nothing for a deletion.
@@ -193,6 +193,8 @@ struct ValueLine {
     std::optional<RegistryValue> value;
     QString comment;
     bool writtenAsHex = false;
+    bool commaAfterLastByte = false;
+    bool unfinished = false;  // its data stops where a line after it would go on with it
 };
 
 class RegFileParser {
@@ -278,14 +280,30 @@ private:
         return all + lines;
     }
 
+    // A value's lines as they are written back. A comma after the last byte
+    // is left out: below it a save may put the blank line that ends a key,
+    // and hex data ending on a comma there reads as cut off.
+    QStringList valueLinesFrom(qsizetype first, const ValueLine& entry) const
+    {
+        QStringList lines = linesFrom(first, m_index);
+        if (entry.commaAfterLastByte)
+            lines.last() = m_lines[m_index].left(m_lines[m_index].lastIndexOf(u',')).toString().append(m_ends[m_index]);
+        return lines;
+    }
+
     // Comment and unreadable lines stay where they stand.
     void keep(qsizetype first, qsizetype last, bool unfinished = false)
     {
         QStringList lines = linesFrom(first, last);
-        // Hex data cut off after a continuation mark must not take in the
-        // line written after it: a blank line ends it, and stays with it.
+        // Cut-off hex data must not take in the line written after it, nor
+        // read as whole once it has one: a blank line ends it, and stays.
         if (unfinished && !m_lines[last].trimmed().isEmpty())
             lines.append(QString());
+        keepLines(lines);
+    }
+
+    void keepLines(const QStringList& lines)
+    {
         switch (m_target) {
         case Target::Nothing:
             m_file.preamble += withBlanksBefore(lines, m_file.preamble.isEmpty());
@@ -387,15 +405,15 @@ private:
         const qsizetype firstLine = m_index;
         ValueLine entry;
         std::optional<QString> problem = parseValue(line, entry);
-        if (!problem && m_target == Target::Nothing)
+        if (m_target == Target::Nothing && (!problem || *problem == UnfinishedHex))
             problem = QStringLiteral("a value before the first key");
         if (problem) {
-            unreadable(firstLine, *problem, *problem == UnfinishedHex);
+            unreadable(firstLine, *problem, entry.unfinished);
             return;
         }
         switch (m_target) {
         case Target::OwnKey:
-            m_block.lines += linesFrom(firstLine, m_index);
+            m_block.lines += valueLinesFrom(firstLine, entry);
             // Blank lines before a deletion or a value set again wait for the
             // next line: none may end up last in the key, where they would
             // read as its end.
@@ -417,7 +435,7 @@ private:
                 lines.chop(1);
                 m_file.keptKeys.last() += withBlanksBefore(lines.split(u'\n'), false);
             } else {
-                keep(firstLine, m_index);
+                keepLines(valueLinesFrom(firstLine, entry));
             }
             break;
         case Target::Nothing:
@@ -481,11 +499,16 @@ private:
             if (at >= data.size() || data[at] != u':')
                 return QStringLiteral("an unknown kind of value");
             const auto text = continuedText(data.mid(at + 1), entry.comment);
+            entry.commaAfterLastByte = text && entry.comment.isEmpty() && text->endsWith(u',');
+            entry.unfinished = !text || entry.commaAfterLastByte;
             if (!text)
                 return UnfinishedHex;
+            const bool cutOff = entry.commaAfterLastByte && takeBlankLineOrEnd();
             const auto bytes = hexBytes(*text);
             if (!bytes)
                 return QStringLiteral("bytes that are not comma-separated hexadecimal pairs");
+            if (cutOff)
+                return UnfinishedHex;
             value.data = m_codePage && isStringType(value.type) ? widenedFromCodePage(*bytes) : *bytes;
             entry.writtenAsHex = true;
         } else if (data.startsWith(u'-')) {
@@ -518,6 +541,20 @@ private:
             text += withoutComment(m_lines[m_index], comment).trimmed();
         }
         return text;
+    }
+
+    // Hex data that stops on a comma where nothing follows is where a write
+    // stopped; a comma after the last byte is otherwise the writer's slip.
+    // The blank line goes with it, so that once the line is saved with a
+    // line after it, it still reads as cut off.
+    bool takeBlankLineOrEnd()
+    {
+        if (m_index + 1 == m_lines.size())
+            return true;
+        if (!m_lines[m_index + 1].trimmed().isEmpty())
+            return false;
+        ++m_index;
+        return true;
     }
 
     QString m_text;

@@ -103,7 +103,8 @@ before=$(cat "$hive")
 exec {lock_fd}>"$hive.lock"
 flock "$lock_fd"
 press_ok
-waits_on_lock() { ls -l "/proc/$app_pid/fd" 2>/dev/null | grep -qF "$hive.lock"; }
+# A request blocked on the lock file's inode, made by the program itself.
+waits_on_lock() { grep -qE "^[0-9]+: -> FLOCK +ADVISORY +WRITE +$app_pid [0-9a-f]+:[0-9a-f]+:$(stat -c %i "$hive.lock") " /proc/locks; }
 wait_until waits_on_lock && echo "ok: the save waits on the lock" || fail "the save never reached the lock"
 ends_on TERM 143
 flock -u "$lock_fd"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The settings file's reader and writer under libFuzzer for a few seconds
-# (FUZZ_SECONDS, 5), from the seed corpus in tests/fuzz/corpus. Skipped where
-# no fuzzer could be built (no clang++ with -fsanitize=fuzzer).
+# The settings file's reader and writer under libFuzzer, from the seed
+# corpus in tests/fuzz/corpus: a fixed seed and number of runs (FUZZ_SEED, 1;
+# FUZZ_RUNS, 20000; a few seconds), so that every machine tries the same
+# inputs, or FUZZ_SECONDS of random search. Skipped where no fuzzer could be
+# built (no clang++ with -fsanitize=fuzzer).
 #
 #   reg_file_fuzz_test.sh FUZZER CORPUS
 fuzzer=$1
@@ -16,7 +18,12 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/corpus"
 cp "$corpus"/* "$work/corpus/"
 # Its own exit code for a failure is 77, which ctest would take for a skip.
-"$fuzzer" -max_total_time="${FUZZ_SECONDS:-5}" -error_exitcode=1 -timeout_exitcode=1 -rss_limit_mb=2048 -timeout=10 -max_len=65536 \
+if [ -n "$FUZZ_SECONDS" ]; then
+  limit=(-max_total_time="$FUZZ_SECONDS")
+else
+  limit=(-seed="${FUZZ_SEED:-1}" -runs="${FUZZ_RUNS:-20000}")
+fi
+"$fuzzer" "${limit[@]}" -error_exitcode=1 -timeout_exitcode=1 -rss_limit_mb=2048 -timeout=10 -max_len=65536 \
   -artifact_prefix="$work/" -print_final_stats=1 "$work/corpus" && exit 0
 status=$?
 for input in "$work"/crash-* "$work"/timeout-* "$work"/oom-*; do

@@ -118,7 +118,7 @@ public:
         case 6:
             return pick<QString>({"stray words", "\"v\"=bogus", "\"v=x", "[HKEY_CURRENT_USER\\a\\\\b]",
                                   "[HKEY_CURRENT_USER\\open", "\"v\"=hex:zz", "\"v\"=- x",
-                                  "\"cut\"=hex:01,\\"});
+                                  "\"cut\"=hex:01,\\", "\"cut\"=hex:01,"});
         default:
             return valueName() + pick<QString>({"=", " = "}) + valueData(eol) + comment();
         }

@@ -340,7 +340,9 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableLineCase{"continued_and_bad", "\"v\"=hex:01,\\\n  zz\n", 5},
                       UnreadableLineCase{"not_utf8", "\"w\"=\"\xff\"\n", 5},
                       UnreadableLineCase{"comment_not_utf8", "; caf\xe9\n", 5},
-                      UnreadableLineCase{"continued_into_a_blank_line", "\"v\"=hex:01,\\\n\n", 5}),
+                      UnreadableLineCase{"continued_into_a_blank_line", "\"v\"=hex:01,\\\n\n", 5},
+                      UnreadableLineCase{"comma_before_a_blank_line", "\"v\"=hex:01,\n\n", 5},
+                      UnreadableLineCase{"continued_to_a_comma_before_a_blank_line", "\"v\"=hex:01,\\\n  02,\n \n", 5}),
     [](const ::testing::TestParamInfo<UnreadableLineCase>& info) { return std::string(info.param.label); });
 
 TEST(RegFileFormat, KeyLinesThatCannotBeReadAreKeptWithTheirLinesAndUnused)
@@ -401,6 +403,26 @@ INSTANTIATE_TEST_SUITE_P(
         ForgivingCase{"continued_with_trailing_comma",
                       header() + Key + "\"title\"=\"x;y\"\n\"bin\"=hex:01,02,\\\n  03,\n\"n\"=dword:0000000c\n"}),
     [](const ::testing::TestParamInfo<ForgivingCase>& info) { return std::string(info.param.label); });
+
+// A comma after the last byte, with a key line right below, is a slip that
+// reads. A save puts a blank line there, below which a comma would read as
+// a write cut off; so the comma is left out, in this hive's keys and in the
+// kept keys of others alike, and the value lives on through saves.
+TEST(RegFileFormat, ACommaAfterTheLastByteIsLeftOutWhenTheKeyIsWritten)
+{
+    RegFile read = parsedFile(header() + Key + "\"bin\"=hex:01,\\\n  02,\n"
+                              + "[HKEY_LOCAL_MACHINE\\m]\n\"bin\"=hex:03,\n[HKEY_CURRENT_USER\\other]\n");
+    for (int save = 0; save < 3; ++save) {
+        SCOPED_TRACE(save);
+        ASSERT_TRUE(read.unreadable.isEmpty()) << read.unreadable.value(0).reason.toStdString();
+        ASSERT_NE(read.data.findValue("k", "bin"), nullptr);
+        EXPECT_EQ(*read.data.findValue("k", "bin"), (RegistryValue{RegBinary, bytes({1, 2})}));
+        const QByteArray written = serialiseRegFile(read);
+        EXPECT_TRUE(written.contains(Key + "\"bin\"=hex:01,\\\n  02\n\n")) << written.toStdString();
+        EXPECT_TRUE(written.contains("[HKEY_LOCAL_MACHINE\\m]\n\"bin\"=hex:03\n\n")) << written.toStdString();
+        read = parsedFile(written);
+    }
+}
 
 TEST(RegFileFormat, CommentsAndBlankLinesStayWhereTheyStandThroughAChange)
 {
@@ -618,17 +640,21 @@ TEST(RegFileFormat, DeletionsApplyInTheOrderTheyCome)
     EXPECT_FALSE(hive.hasKey("Software\\Nothing"));
 }
 
-TEST(RegFileFormat, ALineCutOffAfterAContinuationStaysUnreadableThroughSaves)
+TEST(RegFileFormat, HexDataCutOffAtTheEndStaysUnreadableThroughSaves)
 {
-    RegFile read = parsedFile(header() + Key + "\"a\"=\"1\"\n\"b\"=hex:01,\\");
-    for (int save = 0; save < 3; ++save) {
-        SCOPED_TRACE(save);
-        EXPECT_EQ(read.data.findValue("k", "b"), nullptr);
-        ASSERT_EQ(read.unreadable.size(), 1);
-        read.data.setValue("k", "c", text(QString::number(save)));
-        const QByteArray written = serialiseRegFile(read);
-        EXPECT_TRUE(written.contains("\"b\"=hex:01,\\\n\n\"c\"=")) << written.toStdString();
-        read = parsedFile(written);
+    for (const char* cut : {"hex:01,\\", "hex:01,", "hex:01,\n", "hex:01,\\\r\n  02,"}) {
+        SCOPED_TRACE(cut);
+        RegFile read = parsedFile(header() + Key + "\"a\"=\"1\"\n\"b\"=" + cut);
+        const QByteArray kept = "\"b\"=" + QByteArray(cut).trimmed();
+        for (int save = 0; save < 3; ++save) {
+            SCOPED_TRACE(save);
+            EXPECT_EQ(read.data.findValue("k", "b"), nullptr);
+            ASSERT_EQ(read.unreadable.size(), 1);
+            read.data.setValue("k", "c", text(QString::number(save)));
+            const QByteArray written = serialiseRegFile(read);
+            EXPECT_TRUE(written.contains(kept + "\n\n\"c\"=")) << written.toStdString();
+            read = parsedFile(written);
+        }
     }
 }
 

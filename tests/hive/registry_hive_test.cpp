@@ -461,6 +461,63 @@ TEST_F(RegistryHiveTest, AFileInAnotherFormKeepsItsFormAndTheOtherHivesKeys)
     EXPECT_EQ(back.toStdString(), expected.toStdString());
 }
 
+// A write that stopped right after a comma of hex data leaves a file that
+// would read as a shorter value: it is reported and kept as it stands, and
+// still reads as cut off after saves have put lines after it. A comma after
+// the last byte with another line after it is a slip, and is read.
+TEST_F(RegistryHiveTest, HexDataCutOffAfterACommaIsReportedNotReadShort)
+{
+    const QByteArray head = "Windows Registry Editor Version 5.00\n\n"
+                            "[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]\n"
+                            "\"title\"=\"x\"\n"
+                            "\"bin\"=hex:01,02,";
+    for (const QByteArray& end : {QByteArray(), QByteArray("\n"), QByteArray("\r\n\r\n")}) {
+        SCOPED_TRACE(end.toHex().toStdString());
+        writeBytes(path(), head + end);
+        for (int save = 0; save < 3; ++save) {
+            reports.clear();
+            RegistryHive hive(path(), recorder());
+            EXPECT_EQ(hive.readValue(Key, "title"), text(save == 0 ? "x" : QString::number(save - 1)));
+            EXPECT_FALSE(hive.readValue(Key, "bin"));
+            ASSERT_EQ(reports.size(), 1);
+            EXPECT_TRUE(reports[0].contains("cut off")) << reports[0].toStdString();
+            hive.writeString(Key, "title", QString::number(save));
+            hive.createKey(Key + "\\Later");
+            EXPECT_TRUE(readBytes(path()).contains("\"bin\"=hex:01,02,")) << readBytes(path()).toStdString();
+        }
+    }
+
+    writeBytes(path(), head + "\n\"more\"=\"y\"\n");
+    EXPECT_EQ(RegistryHive(path()).readValue(Key, "bin"), (RegistryValue{RegBinary, QByteArray::fromHex("0102")}));
+}
+
+// One line that is not UTF-8 (a Latin-1 editor's é) costs that line only:
+// it is reported and kept byte for byte, and the rest is used.
+TEST_F(RegistryHiveTest, AVersion5LineThatIsNotUtf8IsKeptAndTheRestIsUsed)
+{
+    for (const QByteArray& mark : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+        reports.clear();
+        const QByteArray file = mark + "Windows Registry Editor Version 5.00\n\n"
+                                       "[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]\n"
+                                       "; caf\xe9\n"
+                                       "\"title\"=\"Caf\xe9\"\n"
+                                       "\"font\"=\"Z\xc3\xa4hler\"\n";
+        writeBytes(path(), file);
+        RegistryHive hive(path(), recorder());
+        EXPECT_EQ(hive.readValue(Key, "font"), text(QString::fromUtf8("Z\xc3\xa4hler")));
+        EXPECT_FALSE(hive.readValue(Key, "title"));
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].contains("line 4") && reports[0].contains("line 5")) << reports[0].toStdString();
+        EXPECT_TRUE(damagedCopies().isEmpty());
+
+        hive.writeString(Key, "fontsize", "9");
+        const QByteArray written = readBytes(path());
+        EXPECT_TRUE(written.startsWith(mark + "Windows Registry Editor Version 5.00\n"));
+        EXPECT_TRUE(written.contains("; caf\xe9\n\"title\"=\"Caf\xe9\"\n\"font\"=\"Z\xc3\xa4hler\"\n\"fontsize\"=\"9\"\n"))
+            << written.toStdString();
+    }
+}
+
 struct UnreadableCase {
     const char* label;
     std::function<void(const QString& path)> plant;
