@@ -81,9 +81,10 @@ QString unreadableLinesMessage(const QString& filePath, const QList<RegFileError
     }
     if (const qsizetype more = lines.size() - Named; more > 0)
         parts.last() += more == 1 ? QStringLiteral("; and one more line") : QStringLiteral("; and %1 more lines").arg(more);
-    const QString count = lines.size() == 1 ? QStringLiteral("a line") : QStringLiteral("%1 lines").arg(lines.size());
-    return QStringLiteral("The settings file \"%1\" has %2 that cannot be read. They are kept as they "
-                          "stand and not used: %3")
+    const QString count = lines.size() == 1 ? QStringLiteral("a line that cannot be read. It is kept as it stands")
+                                            : QStringLiteral("%1 lines that cannot be read. They are kept as they stand")
+                                                  .arg(lines.size());
+    return QStringLiteral("The settings file \"%1\" has %2 and not used: %3")
         .arg(filePath, count, parts.join(QStringLiteral("; ")));
 }
 

@@ -480,7 +480,9 @@ TEST_F(RegistryHiveTest, HexDataCutOffAfterACommaIsReportedNotReadShort)
             EXPECT_EQ(hive.readValue(Key, "title"), text(save == 0 ? "x" : QString::number(save - 1)));
             EXPECT_FALSE(hive.readValue(Key, "bin"));
             ASSERT_EQ(reports.size(), 1);
-            EXPECT_TRUE(reports[0].contains("cut off")) << reports[0].toStdString();
+            EXPECT_TRUE(reports[0].contains("has a line that cannot be read. It is kept as it stands and not used: line "))
+                << reports[0].toStdString();
+            EXPECT_TRUE(reports[0].contains("\"bin\"=hex:01,02, (hex data cut off")) << reports[0].toStdString();
             hive.writeString(Key, "title", QString::number(save));
             hive.createKey(Key + "\\Later");
             EXPECT_TRUE(readBytes(path()).contains("\"bin\"=hex:01,02,")) << readBytes(path()).toStdString();
