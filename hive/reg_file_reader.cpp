@@ -194,7 +194,7 @@ struct ValueLine {
     QString comment;
     bool writtenAsHex = false;
     bool commaAfterLastByte = false;
-    bool unfinished = false;  // its data stops where a line after it would go on with it
+    bool unfinished = false;  // its hex data ends on a comma or a backslash: kept, it keeps a blank line below it
 };
 
 class RegFileParser {
@@ -405,6 +405,8 @@ private:
         const qsizetype firstLine = m_index;
         ValueLine entry;
         std::optional<QString> problem = parseValue(line, entry);
+        // Cut off or not: a save that puts a blank line below a value that
+        // ends on a comma must not change what it is reported as.
         if (m_target == Target::Nothing && (!problem || *problem == UnfinishedHex))
             problem = QStringLiteral("a value before the first key");
         if (problem) {
