@@ -9,6 +9,7 @@
 
 #include "core/settings_store.h"
 #include "hive/registry_hive.h"
+#include "tests/support/costly_reg_files.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -61,30 +62,6 @@ QString writeFile(const QTemporaryDir& dir, const QByteArray& content)
 QString writeFile(const QTemporaryDir& dir, const Layout& layout)
 {
     return writeFile(dir, fileFor(layout));
-}
-
-// Key lines of the given depth, each below a key of its own.
-QByteArray deepKeyLines(int lines, int levels)
-{
-    QByteArray file = OwnKey;
-    for (int line = 0; line < lines; ++line) {
-        file += "[HKEY_CURRENT_USER\\top" + QByteArray::number(line);
-        for (int level = 1; level < levels; ++level)
-            file += "\\a";
-        file += "]\n\"v\"=\"1\"\n\n";
-    }
-    return file;
-}
-
-// Values set in one key and each deleted again.
-QByteArray deletedValues(int values)
-{
-    QByteArray file = OwnKey + "[HKEY_CURRENT_USER\\k]\n";
-    for (int i = 0; i < values; ++i)
-        file += "\"v" + QByteArray::number(i) + "\"=\"x\"\n";
-    for (int i = 0; i < values; ++i)
-        file += "\"v" + QByteArray::number(i) + "\"=-\n";
-    return file;
 }
 
 struct Timing {
@@ -217,11 +194,11 @@ int main(int argc, char** argv)
                 "(milliseconds, median of %d runs)\n\n",
                 repeats);
     std::printf("%-30s %10s %10s %8s %8s %8s\n", "file", "before", "after", "read", "write", "next");
-    printCostlyRow("a key line 4,000 levels deep", deepKeyLines(1, 4000), repeats);
-    printCostlyRow("100 key lines 512 levels deep", deepKeyLines(100, 512), repeats);
-    printCostlyRow("100 key lines 4,000 levels", deepKeyLines(100, 4000), repeats);
+    printCostlyRow("a key line 4,000 levels deep", deepKeyLines(OwnKey, 1, 4000), repeats);
+    printCostlyRow("100 key lines 512 levels deep", deepKeyLines(OwnKey, 100, 512), repeats);
+    printCostlyRow("100 key lines 4,000 levels", deepKeyLines(OwnKey, 100, 4000), repeats);
     for (int values : {8000, 32000})
-        printCostlyRow(QStringLiteral("%1 values deleted").arg(values).toUtf8().constData(), deletedValues(values),
+        printCostlyRow(QStringLiteral("%1 values deleted").arg(values).toUtf8().constData(), deletedValues(OwnKey, values),
                        repeats);
 
     std::printf("\nThe placement save of a close, the first and the next (milliseconds, median of %d runs),\n"

@@ -1,5 +1,6 @@
 #include "hive/reg_file_reader.h"
 #include "hive/reg_file_writer.h"
+#include "tests/support/costly_reg_files.h"
 
 #include <gtest/gtest.h>
 
@@ -21,30 +22,6 @@ namespace {
 
 const QByteArray Header = "Windows Registry Editor Version 5.00\n\n";
 
-// Key lines as deep as the registry allows, each naming a new chain of keys.
-QByteArray deepKeyLines(int levels)
-{
-    QByteArray file = Header;
-    for (int line = 0; line < 200; ++line) {
-        file += "[HKEY_CURRENT_USER\\top" + QByteArray::number(line);
-        for (int level = 1; level < levels; ++level)
-            file += "\\k";
-        file += "]\n\"v\"=\"1\"\n\n";
-    }
-    return file;
-}
-
-// Values set and then each deleted, in the order they were set.
-QByteArray massDeletion(int values)
-{
-    QByteArray file = Header + "[HKEY_CURRENT_USER\\k]\n";
-    for (int i = 0; i < values; ++i)
-        file += "\"v" + QByteArray::number(i) + "\"=\"x\"\n";
-    for (int i = 0; i < values; ++i)
-        file += "\"v" + QByteArray::number(i) + "\"=-\n";
-    return file;
-}
-
 // A key with a long path holding many values: each value line must not cost
 // the length of the path.
 QByteArray valuesUnderALongPath(int scale)
@@ -55,19 +32,6 @@ QByteArray valuesUnderALongPath(int scale)
     file += "]\n";
     for (int i = 0; i < scale * 2; ++i)
         file += "\"v" + QByteArray::number(i) + "\"=dword:00000001\n";
-    return file;
-}
-
-// Key lines too deep for the registry, kept as they stand.
-QByteArray tooDeepKeyLines(int levels)
-{
-    QByteArray file = Header;
-    for (int line = 0; line < 100; ++line) {
-        file += "[HKEY_CURRENT_USER\\top" + QByteArray::number(line);
-        for (int level = 1; level < levels; ++level)
-            file += "\\a";
-        file += "]\n";
-    }
     return file;
 }
 
@@ -125,10 +89,12 @@ TEST_P(RegFileGrowth, FourTimesTheInputTakesAboutFourTimesTheTime)
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RegFileGrowth,
-    ::testing::Values(GrowthCase{"deep_key_lines", deepKeyLines, 128},
-                      GrowthCase{"mass_deletion", massDeletion, 16000},
+    ::testing::Values(GrowthCase{"deep_key_lines", [](int levels) { return deepKeyLines(Header, 200, levels); }, 128},
+                      GrowthCase{"mass_deletion", [](int values) { return deletedValues(Header, values); }, 16000},
                       GrowthCase{"values_under_a_long_path", valuesUnderALongPath, 4000},
-                      GrowthCase{"too_deep_key_lines", tooDeepKeyLines, 4000}),
+                      // too deep for the registry: kept as they stand
+                      GrowthCase{"too_deep_key_lines",
+                                 [](int levels) { return deepKeyLines(Header, 100, levels, false); }, 4000}),
     [](const ::testing::TestParamInfo<GrowthCase>& info) { return std::string(info.param.label); });
 
 } // namespace
