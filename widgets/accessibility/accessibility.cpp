@@ -100,9 +100,19 @@ void stepSpin(QWidget& spin)
         (as<SpinEdit>(spin).*step)();
 }
 
+QStringList upKey(const QWidget&)
+{
+    return {QStringLiteral("Up")};
+}
+
+QStringList downKey(const QWidget&)
+{
+    return {QStringLiteral("Down")};
+}
+
 constexpr AccessibleAction SpinActions[] = {
-    {Action::increaseAction, stepSpin<&SpinEdit::stepUp>, [](const QWidget&) { return QStringList{QStringLiteral("Up")}; }},
-    {Action::decreaseAction, stepSpin<&SpinEdit::stepDown>, [](const QWidget&) { return QStringList{QStringLiteral("Down")}; }},
+    {Action::increaseAction, stepSpin<&SpinEdit::stepUp>, upKey},
+    {Action::decreaseAction, stepSpin<&SpinEdit::stepDown>, downKey},
 };
 
 constexpr AccessibleRange SpinRange{
