@@ -85,7 +85,9 @@ if [ "$build_type" != RelWithDebInfo ]; then
   exit 77
 fi
 program_bytes=$(stat -c %s "$build/ui/tempovane")
-cmake --install "$build" --strip --prefix "$work/prefix" >/dev/null
+# Named by its component, the install leaves install_manifest.txt, the record
+# of a real install that the README's uninstall lines read, as it is.
+cmake --install "$build" --component Unspecified --strip --prefix "$work/prefix" >/dev/null
 stripped_bytes=$(stat -c %s "$work/prefix/bin/tempovane")
 
 if [ -z "$deb_folder" ]; then
