@@ -74,6 +74,13 @@ CountdownRefusals refusalsOf(const CountdownForm& form, const QDateTime& now)
     return refusals;
 }
 
+StoredCountdown countdownOf(const CountdownForm& form, const QDateTime& now)
+{
+    if (form.countsToInstant)
+        return StoredCountdown::until(instantOfWallClock(form.date, form.time, zoneOf(now)));
+    return StoredCountdown::running(form.length, now);
+}
+
 QList<seconds> presetDurations()
 {
     using namespace std::chrono_literals;

@@ -39,6 +39,10 @@ struct CountdownRefusals {
 };
 CountdownRefusals refusalsOf(const CountdownForm& form, const QDateTime& now);
 
+// What a form without refusals counts from now: its local date and time
+// placed by the rules of now's zone, or its duration running from now.
+StoredCountdown countdownOf(const CountdownForm& form, const QDateTime& now);
+
 // The durations the dialog offers one click away, shortest first.
 QList<std::chrono::seconds> presetDurations();
 // A duration as a button names it: "5 min", "1 h", "1 h 30 min 15 s".
