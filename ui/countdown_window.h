@@ -96,6 +96,7 @@ public:
     // Select All), or alone where it opens on the rest of the window.
     void setContextMenuFiller(std::function<void(QMenu&)> filler) { m_menuFiller = std::move(filler); }
     void showContextMenu(const QPoint& globalPosition, QWidget* field = nullptr);
+    void fillContextMenu(QMenu& menu, QWidget* field = nullptr);
 
     // The window's own title, shown in its title bar while it is not minimised.
     QString caption() const { return m_caption; }
