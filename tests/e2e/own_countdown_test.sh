@@ -19,7 +19,13 @@ export NO_AT_BRIDGE=1 LC_ALL=C.UTF-8
 start_display
 start_window_manager openbox
 
-tea_pid() { pgrep -n -u "$(id -u)" -f -- '--profile Tea' 2>/dev/null || true; }
+# The process of the countdown's window on this display (other programs on
+# the machine may run countdowns of the same name).
+tea_pid() {
+  local found
+  found=$(tea_windows | head -n1)
+  [ -n "$found" ] && xdotool getwindowpid "$found" 2>/dev/null || true
+}
 tea_windows() { xdotool search --onlyvisible --name '^Tea$' 2>/dev/null || true; }
 stop_tea() {
   local pid
