@@ -156,7 +156,7 @@ void TForm1::FormActivate()
     if (m_configureDialog)
         loadDisplaySettings(*this, *m_configureDialog, m_services.registry);
     // A damaged stored count is shown once the rest of the activation has run.
-    const std::optional<QString> failure = ErrorDisplay::failureOf([this] { m_countdown = startingCountdown(); });
+    const std::optional<QString> failure = ErrorDisplay::failureOf([this] { takeStartingCountdown(); });
     countFromNow();
     emit countdownChanged();
     if (m_configureDialog) {
@@ -169,21 +169,20 @@ void TForm1::FormActivate()
 
 // A profile keeps what the command line gives it, and otherwise counts what
 // it kept; without a profile the command line's choice holds for the run.
-StoredCountdown TForm1::startingCountdown()
+// A choice that cannot be kept is counted all the same.
+void TForm1::takeStartingCountdown()
 {
     const std::optional<StoredCountdown> chosen = chosenCountdown(m_choice);
+    m_countdown = chosen.value_or(StoredCountdown::fixed());
     if (!hasOwnCountdown())
-        return chosen.value_or(StoredCountdown::fixed());
+        return;
     SettingsStore store(m_services.registry, FKeyPath);
     const QString section = QStringLiteral("data");
-    if (chosen) {
+    if (chosen)
         writeStoredCountdown(store, section, *chosen, zoneOf(m_services.clock.now()));
-        store.Close();
-        return *chosen;
-    }
-    const StoredCountdown stored = readStoredCountdown(store, section);
+    else
+        m_countdown = readStoredCountdown(store, section);
     store.Close();
-    return stored;
 }
 
 // Shows the count at once; the notice is due for a count still ahead.

@@ -124,7 +124,7 @@ protected:
 
 private:
     void noticeAtZero();
-    StoredCountdown startingCountdown();
+    void takeStartingCountdown();
     void countFromNow();
     void wireHandlers();
     void addShortcuts();
