@@ -79,8 +79,10 @@ QString helpText()
         "      --for DURATION   count down DURATION from now: 90s, 25m, 1h30m, 2d\n"
         "                       or h:mm:ss\n"
         "                         --for 25m\n"
-        "      --profile NAME   keep this window's title, colour, font, size and\n"
-        "                       place under NAME, apart from other windows'\n"
+        "      --profile NAME   a countdown of your own: keeps its target, title,\n"
+        "                       colour, font, size and place under NAME, apart\n"
+        "                       from other windows'; --until or --for give it a\n"
+        "                       new target, and NAME alone counts on as it was\n"
         "                         --profile work --until 2027-06-01\n"
         "  -h, --help           show this help and exit\n"
         "      --version        show the version and exit\n"
@@ -188,6 +190,7 @@ CommandLine readCommandLine(const QStringList& arguments, const QDateTime& now, 
         if (!duration)
             return refuse(QStringLiteral("--for %1: expected %2").arg(quoted(text), DurationExpected));
         choice.target = now.toUTC().addSecs(duration->count());
+        choice.duration = *duration;
     }
     if (parser.isSet(profile)) {
         choice.profile = parser.value(profile);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/stored_countdown.h"
+
 #include <QDateTime>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 namespace tempovane {
@@ -12,7 +15,13 @@ namespace tempovane {
 struct CountdownChoice {
     std::optional<QDateTime> target;  // in UTC; nothing: the fixed instant
     QString profile;                  // empty: the main key
+    // --for: the target is this long after the start.
+    std::optional<std::chrono::seconds> duration = std::nullopt;
 };
+
+// What the command line gives the window to count: an instant, a duration
+// running from the start, or nothing.
+std::optional<StoredCountdown> chosenCountdown(const CountdownChoice& choice);
 
 // The key that holds a profile's settings: its "data" section and its
 // placement values. Without a profile, the program's main key.

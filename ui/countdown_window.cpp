@@ -1,6 +1,7 @@
 #include "ui/countdown_window.h"
 
 #include "core/countdown.h"
+#include "core/settings_store.h"
 #include "core/tick_phase.h"
 #include "core/wall_clock.h"
 #include "platform/clock.h"
@@ -20,6 +21,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QShortcut>
 
 namespace tempovane {
@@ -95,6 +98,12 @@ void TForm1::wireHandlers()
     connect(ui->Button2, &QPushButton::clicked, this, errors.guarded(this, &TForm1::Button2Click));
     connect(ui->Button3, &QPushButton::clicked, this, errors.guarded(this, &TForm1::Button3Click));
     connect(&m_services.title, &ApplicationTitle::changed, this, &TForm1::showWindowTexts);
+    // The window's menu opens on the fields as well, below their own items.
+    for (FontHeightField* field : displayControls().fields) {
+        field->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(field, &QWidget::customContextMenuRequested, this,
+                [this, field](const QPoint& position) { showContextMenu(field->mapToGlobal(position), field); });
+    }
 }
 
 // The fields and buttons are no tab stops, so keys press the buttons from
@@ -122,6 +131,19 @@ void TForm1::addShortcuts()
         const QString hint = entry.button->toolTip();
         entry.button->setToolTip(QStringLiteral("%1 (%2)").arg(hint, names.join(QStringLiteral(", "))));
     }
+    // The context menu from the keyboard opens on the field that has the
+    // focus, with its Copy and Select All, or at the top left of the fields.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            const DisplayControls controls = displayControls();
+            const auto& fields = controls.fields;
+            QWidget* focused = focusWidget();
+            const bool onField = std::find(fields.begin(), fields.end(), focused) != fields.end();
+            QWidget* at = onField ? focused : fields.front();
+            showContextMenu(at->mapToGlobal(at->rect().center()), onField ? focused : nullptr);
+        });
+    }
 }
 
 void TForm1::FormCreate()
@@ -133,34 +155,123 @@ void TForm1::FormActivate()
 {
     if (m_configureDialog)
         loadDisplaySettings(*this, *m_configureDialog, m_services.registry);
-    if (m_choice.target) {
-        const QDateTime now = m_services.clock.now();
-        const QDateTime shown = m_choice.target->toTimeZone(zoneOf(now));
-        FTarget = toDateTime(shown.date(), shown.time());
-        m_countedInstant = m_choice.target;
-        // A notice is due only for an instant still ahead.
-        m_noticeDue = !HasReachedZero(ComputeReading(*m_countedInstant, now));
-    } else {
-        FTarget = FixedTarget;
-    }
-    Timer1Timer();
+    // A damaged stored count is shown once the rest of the activation has run.
+    const std::optional<QString> failure = ErrorDisplay::failureOf([this] { takeStartingCountdown(); });
+    countFromNow();
+    emit countdownChanged();
     if (m_configureDialog) {
         m_configureDialog->spfontsizeClick();
         m_configureDialog->fontcombobox1Click();
     }
+    if (failure)
+        throw AppError(*failure);
+}
+
+// A profile keeps what the command line gives it, and otherwise counts what
+// it kept; without a profile the command line's choice holds for the run.
+// A choice that cannot be kept is counted all the same.
+void TForm1::takeStartingCountdown()
+{
+    const std::optional<StoredCountdown> chosen = chosenCountdown(m_choice);
+    m_countdown = chosen.value_or(StoredCountdown::fixed());
+    if (!hasOwnCountdown())
+        return;
+    SettingsStore store(m_services.registry, FKeyPath);
+    const QString section = QStringLiteral("data");
+    if (chosen)
+        writeStoredCountdown(store, section, *chosen, zoneOf(m_services.clock.now()));
+    else
+        m_countdown = readStoredCountdown(store, section);
+    store.Close();
+}
+
+// Shows the count at once; the notice is due for a count still ahead.
+void TForm1::countFromNow()
+{
+    const QDateTime now = m_services.clock.now();
+    if (const std::optional<QDateTime> instant = countedInstant(m_countdown, now)) {
+        const QDateTime shown = instant->toTimeZone(zoneOf(now));
+        FTarget = toDateTime(shown.date(), shown.time());
+        m_noticeDue = !HasReachedZero(ComputeReading(*instant, now));
+    } else {
+        FTarget = FixedTarget;
+        m_noticeDue = false;
+    }
+    if (m_noticeDue && m_urgent) {
+        m_urgent = false;
+        setUrgencyHint(*this, false);
+    }
+    Timer1Timer();
+}
+
+void TForm1::setCountdown(const StoredCountdown& countdown)
+{
+    m_countdown = countdown;
+    countFromNow();
+    if (Timer1.isActive())
+        scheduleNextTick();
+    emit countdownChanged();
+    // The window counts on even where the key cannot be written; the failure is shown.
+    if (hasOwnCountdown()) {
+        SettingsStore store(m_services.registry, FKeyPath);
+        writeStoredCountdown(store, QStringLiteral("data"), countdown, zoneOf(m_services.clock.now()));
+        store.Close();
+    }
+}
+
+void TForm1::PauseClick()
+{
+    if (m_countdown.kind == StoredCountdown::Kind::Running)
+        setCountdown(paused(m_countdown, m_services.clock.now()));
+}
+
+void TForm1::ResumeClick()
+{
+    if (m_countdown.kind == StoredCountdown::Kind::Paused)
+        setCountdown(resumed(m_countdown, m_services.clock.now()));
+}
+
+void TForm1::PauseResumeClick()
+{
+    if (m_countdown.kind == StoredCountdown::Kind::Paused)
+        ResumeClick();
+    else
+        PauseClick();
+}
+
+void TForm1::RestartClick()
+{
+    if (m_countdown.isDuration())
+        setCountdown(restarted(m_countdown, m_services.clock.now()));
+}
+
+void TForm1::AddMinuteClick()
+{
+    if (m_countdown.isDuration())
+        setCountdown(lengthened(m_countdown, std::chrono::minutes(1)));
+}
+
+void TForm1::closeDeleted()
+{
+    FormPlacement1.forget();
+    m_choice.profile.clear();
+    Timer1.stop();
+    close();
 }
 
 void TForm1::Timer1Timer()
 {
     const QDateTime now = m_services.clock.now();
-    const CountdownReading reading =
-        m_countedInstant ? ComputeReading(*m_countedInstant, now) : ComputeReading(FTarget, now);
+    const std::optional<QDateTime> instant = countedInstant(m_countdown, now);
+    const CountdownReading reading = instant ? ComputeReading(*instant, now) : ComputeReading(FTarget, now);
     const auto texts = DisplayTexts(reading);
     const DisplayControls controls = displayControls();
     for (std::size_t i = 0; i < texts.size(); ++i)
         controls.fields[i]->setText(texts[i]);
-    if (reading.isSet)
-        m_services.title.setText(FormatTaskbarTitle(reading));
+    if (reading.isSet) {
+        const QString text = FormatTaskbarTitle(reading);
+        m_services.title.setText(m_countdown.kind == StoredCountdown::Kind::Paused ? tr("%1 (paused)").arg(text) : text);
+    }
     if (m_noticeDue && HasReachedZero(reading)) {
         m_noticeDue = false;
         noticeAtZero();
@@ -173,7 +284,8 @@ void TForm1::noticeAtZero()
 {
     if (m_notice) {
         const QString summary = m_caption.isEmpty() ? QApplication::applicationName() : m_caption;
-        const QDateTime instant = m_countedInstant->toTimeZone(zoneOf(m_services.clock.now()));
+        const QDateTime now = m_services.clock.now();
+        const QDateTime instant = countedInstant(m_countdown, now).value_or(now).toTimeZone(zoneOf(now));
         m_notice->send(summary, QLocale().toString(instant, QLocale::LongFormat));
     }
     m_urgent = true;
@@ -233,9 +345,17 @@ void TForm1::timerExpired()
     scheduleNextTick();
 }
 
+// A running duration ticks as whole seconds of it pass, so that its zero
+// comes at its end; everything else on whole seconds of the clock.
 void TForm1::scheduleNextTick()
 {
-    Timer1.start(msUntilNextTick(m_services.clock.now().time().msec()));
+    const QDateTime now = m_services.clock.now();
+    int phase = now.time().msec();
+    if (m_countdown.kind == StoredCountdown::Kind::Running) {
+        const qint64 sinceEnd = now.toMSecsSinceEpoch() - m_countdown.instant.toMSecsSinceEpoch();
+        phase = int((sinceEnd % 1000 + 1000) % 1000);
+    }
+    Timer1.start(msUntilNextTick(phase));
 }
 
 // Taskbars show the window's icon name, or its title while it is minimised:
@@ -288,6 +408,36 @@ void TForm1::firstShowing()
                 m_services.errors.show(failure);
         });
     }
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event)
+{
+    showContextMenu(event->globalPos());
+}
+
+void TForm1::showContextMenu(const QPoint& globalPosition, QWidget* field)
+{
+    QMenu menu(this);
+    fillContextMenu(menu, field);
+    if (!menu.isEmpty())
+        menu.exec(globalPosition);
+}
+
+void TForm1::fillContextMenu(QMenu& menu, QWidget* field)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        // A read-only field's own menu: Copy and Select All.
+        std::unique_ptr<QMenu> own(edit->createStandardContextMenu());
+        for (QAction* action : own->actions()) {
+            if (!action->isSeparator() && !action->menu()) {
+                action->setParent(&menu);
+                menu.addAction(action);
+            }
+        }
+        menu.addSeparator();
+    }
+    if (m_menuFiller)
+        m_menuFiller(menu);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
