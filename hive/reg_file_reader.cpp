@@ -138,20 +138,14 @@ struct Lines {
 Lines splitLines(QStringView text)
 {
     Lines lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\n' && text[i] != u'\r')
-            continue;
-        lines.text.append(text.mid(start, i - start));
-        const qsizetype endStart = i;
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        lines.ends.append(text.mid(endStart, i + 1 - endStart));
-        start = i + 1;
+    for (qsizetype start = 0;;) {
+        const LineBreak end = nextLineBreak(text, start);
+        lines.text.append(text.sliced(start, end.at - start));
+        lines.ends.append(text.sliced(end.at, end.length));
+        if (end.length == 0)
+            return lines;
+        start = end.at + end.length;
     }
-    lines.text.append(text.mid(start));
-    lines.ends.append(QStringView());
-    return lines;
 }
 
 bool isCurrentUserRoot(QStringView root)

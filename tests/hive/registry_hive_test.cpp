@@ -520,6 +520,39 @@ TEST_F(RegistryHiveTest, AVersion5LineThatIsNotUtf8IsKeptAndTheRestIsUsed)
     }
 }
 
+// Lines ended by a lone CR are split by the same rule when the file is
+// decoded, read and named in a message: a Latin-1 line among them costs
+// that line only, and saving twice gives the same file.
+TEST_F(RegistryHiveTest, ACrEndedFileWithALineThatIsNotUtf8KeepsEveryOtherLine)
+{
+    writeBytes(path(), "Windows Registry Editor Version 5.00\r\r"
+                       "[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]\r"
+                       "\"Flags\"=\"0\"\r"
+                       "; caf\xe9\r"
+                       "[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane\\data]\r"
+                       "\"title\"=\"Old\"\r");
+    {
+        RegistryHive hive(path(), recorder());
+        EXPECT_EQ(hive.readValue(Key, "Flags"), text("0"));
+        EXPECT_EQ(hive.readValue(Section, "title"), text("Old"));
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].contains("line 5, ; caf")) << reports[0].toStdString();
+        hive.beginChanges();
+        hive.writeString(Key, "NormPos", "1,2,3,4");
+        hive.writeString(Section, "title", "New");
+        hive.endChanges();
+    }
+    const QByteArray saved = readBytes(path());
+    EXPECT_TRUE(saved.contains("; caf\xe9\r")) << saved.toStdString();
+    EXPECT_FALSE(saved.contains('\n')) << saved.toStdString();
+    RegistryHive next(path());
+    EXPECT_EQ(next.readValue(Key, "NormPos"), text("1,2,3,4"));
+    EXPECT_EQ(next.readValue(Section, "title"), text("New"));
+    next.writeString(Key, "NormPos", "5,6,7,8");
+    next.writeString(Key, "NormPos", "1,2,3,4");
+    EXPECT_EQ(readBytes(path()), saved);
+}
+
 struct UnreadableCase {
     const char* label;
     std::function<void(const QString& path)> plant;
