@@ -345,13 +345,14 @@ struct UnwritableCase {
     bool seeded;  // whether a good file is in place before storage breaks
     std::function<void(const QString& path)> breakStorage;
     int expectedError;
+    std::function<void(const QString& path)> repair;
 };
 
 class UnwritableStorage : public RegistryHiveTest, public ::testing::WithParamInterface<UnwritableCase> {};
 
 // Root may write anywhere, so storage is broken by putting the wrong kind of
 // file where the hive needs a folder or a plain file.
-TEST_P(UnwritableStorage, WriteFailsWithThePathAndReasonAndTheOldFileStays)
+TEST_P(UnwritableStorage, WriteFailsWithThePathAndReasonTheOldFileStaysAndTheChangesAreKept)
 {
     const UnwritableCase& c = GetParam();
     QByteArray before;
@@ -372,16 +373,28 @@ TEST_P(UnwritableStorage, WriteFailsWithThePathAndReasonAndTheOldFileStays)
     EXPECT_TRUE(error->message().contains(path())) << error->message().toStdString();
     EXPECT_TRUE(error->message().contains(QString::fromStdString(reasonFor(c.expectedError))))
         << error->message().toStdString();
-    EXPECT_THROW(hive.writeString(Key, "title", "lost"), RegistryWriteError);
+    EXPECT_TRUE(error->cause().endsWith(QString::fromStdString(reasonFor(c.expectedError))))
+        << error->cause().toStdString();
+    EXPECT_THROW(hive.writeString(Key, "title", "later"), RegistryWriteError);
 
     EXPECT_EQ(readBytes(path()), before);
     EXPECT_EQ(temporaryFiles(), QStringList());
-    if (c.seeded) {
-        EXPECT_EQ(hive.readValue(Key, "title"), text("kept"));
-        EXPECT_FALSE(hive.keyExists(Section));
-    } else {
-        EXPECT_FALSE(hive.keyExists(Key));
-    }
+    EXPECT_EQ(hive.readValue(Key, "title"), text("later"));
+    EXPECT_TRUE(hive.keyExists(Section));
+    ASSERT_TRUE(hive.hasKeptChanges());
+    const std::optional<QString> unsaved = hive.unsavedChanges();
+    ASSERT_TRUE(unsaved);
+    EXPECT_TRUE(unsaved->contains("'title'") && unsaved->contains(QString::fromStdString(reasonFor(c.expectedError))))
+        << unsaved->toStdString();
+    hive.storeKeptChanges(std::chrono::milliseconds(0));
+    EXPECT_TRUE(hive.hasKeptChanges());
+
+    c.repair(path());
+    hive.storeKeptChanges(std::chrono::milliseconds(0));
+    EXPECT_FALSE(hive.hasKeptChanges());
+    RegistryHive next(path());
+    EXPECT_EQ(next.readValue(Key, "title"), text("later"));
+    EXPECT_TRUE(next.keyExists(Section));
 }
 
 void makeFolder(const QString& path)
@@ -397,15 +410,19 @@ INSTANTIATE_TEST_SUITE_P(
                            const QString parent = QFileInfo(QFileInfo(path).absolutePath()).absolutePath();
                            writeBytes(parent, "a file");
                        },
-                       ENOTDIR},
+                       ENOTDIR,
+                       [](const QString& path) {
+                           QFile::remove(QFileInfo(QFileInfo(path).absolutePath()).absolutePath());
+                       }},
         UnwritableCase{"hive_folder_is_a_file", false,
-                       [](const QString& path) { writeBytes(QFileInfo(path).absolutePath(), "a file"); }, ENOTDIR},
+                       [](const QString& path) { writeBytes(QFileInfo(path).absolutePath(), "a file"); }, ENOTDIR,
+                       [](const QString& path) { QFile::remove(QFileInfo(path).absolutePath()); }},
         UnwritableCase{"lock_is_a_folder", true,
                        [](const QString& path) {
                            QFile::remove(path + ".lock");
                            makeFolder(path + ".lock");
                        },
-                       EISDIR}),
+                       EISDIR, [](const QString& path) { QDir(path + ".lock").removeRecursively(); }}),
     [](const ::testing::TestParamInfo<UnwritableCase>& info) { return std::string(info.param.label); });
 
 TEST_F(RegistryHiveTest, NothingPlantedAtATemporaryNameBlocksASaveAndOwnLeftoversGo)
