@@ -148,7 +148,7 @@ bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to, int& err
         error = errno;
         return false;
     }
-    ::unlink(from.constData());
+    retried([&] { return ::unlink(from.constData()); });
     return true;
 }
 
@@ -368,7 +368,7 @@ Replacement::Replacement(const QString& target, const QByteArray& bytes, FileWri
         if (file.close() != 0)
             throw failureOf(temp, errno);
     } catch (const FileFailure&) {
-        ::unlink(m_tempName.constData());
+        retried([&] { return ::unlink(m_tempName.constData()); });
         throw;
     }
 }
@@ -376,7 +376,7 @@ Replacement::Replacement(const QString& target, const QByteArray& bytes, FileWri
 Replacement::~Replacement()
 {
     if (!m_inPlace && !m_tempName.isEmpty())
-        ::unlink(m_tempName.constData());
+        retried([&] { return ::unlink(m_tempName.constData()); });
 }
 
 Replacement::Outcome Replacement::putInPlace()
@@ -418,7 +418,7 @@ Replacement::Outcome Replacement::putInPlace()
             outcome.replaced = OpenFile::open(QFile::decodeName(m_tempName));
         } catch (const FileFailure&) {
         }
-        ::unlink(m_tempName.constData());
+        retried([&] { return ::unlink(m_tempName.constData()); });
     } else if (renamed) {
         outcome.replacedKnown = true;
     } else if (retried([&] { return ::rename(m_tempName.constData(), target.constData()); }) != 0) {
