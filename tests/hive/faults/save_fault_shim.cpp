@@ -63,33 +63,44 @@ int tempovane_fault_disarm(const char** failed)
     return callsMade.load();
 }
 
-#define TEMPOVANE_OPEN(name)                                                                                           \
-    int name(const char* path, int flags, ...)                                                                         \
-    {                                                                                                                  \
-        va_list arguments;                                                                                             \
-        va_start(arguments, flags);                                                                                    \
-        const mode_t mode = modeOf(flags, arguments);                                                                  \
-        va_end(arguments);                                                                                             \
-        if (fails(#name))                                                                                              \
-            return -1;                                                                                                 \
-        return real<int (*)(const char*, int, ...)>(#name)(path, flags, mode);                                        \
-    }
-TEMPOVANE_OPEN(open)
-TEMPOVANE_OPEN(open64)
+// Every open is made as openat, which open is the same as from the current
+// folder.
+int openThrough(const char* name, int folder, const char* path, int flags, mode_t mode)
+{
+    if (fails(name))
+        return -1;
+    return real<int (*)(int, const char*, int, ...)>("openat")(folder, path, flags, mode);
+}
 
-#define TEMPOVANE_OPENAT(name)                                                                                         \
-    int name(int folder, const char* path, int flags, ...)                                                             \
-    {                                                                                                                  \
-        va_list arguments;                                                                                             \
-        va_start(arguments, flags);                                                                                    \
-        const mode_t mode = modeOf(flags, arguments);                                                                  \
-        va_end(arguments);                                                                                             \
-        if (fails(#name))                                                                                              \
-            return -1;                                                                                                 \
-        return real<int (*)(int, const char*, int, ...)>(#name)(folder, path, flags, mode);                           \
-    }
-TEMPOVANE_OPENAT(openat)
-TEMPOVANE_OPENAT(openat64)
+#define TEMPOVANE_MODE                                                                                                 \
+    va_list arguments;                                                                                                 \
+    va_start(arguments, flags);                                                                                        \
+    const mode_t mode = modeOf(flags, arguments);                                                                      \
+    va_end(arguments)
+
+int open(const char* path, int flags, ...)
+{
+    TEMPOVANE_MODE;
+    return openThrough("open", AT_FDCWD, path, flags, mode);
+}
+
+int open64(const char* path, int flags, ...)
+{
+    TEMPOVANE_MODE;
+    return openThrough("open64", AT_FDCWD, path, flags, mode);
+}
+
+int openat(int folder, const char* path, int flags, ...)
+{
+    TEMPOVANE_MODE;
+    return openThrough("openat", folder, path, flags, mode);
+}
+
+int openat64(int folder, const char* path, int flags, ...)
+{
+    TEMPOVANE_MODE;
+    return openThrough("openat64", folder, path, flags, mode);
+}
 
 // Each of the other calls: its name, result type, parameters and arguments.
 #define TEMPOVANE_CALL(result, name, parameters, arguments)                                                            \
