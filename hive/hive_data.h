@@ -47,12 +47,24 @@ bool sameRegistryName(QStringView a, QStringView b);
 bool isValidKeyPath(const QString& path);
 bool isValidValueName(const QString& name);
 
-// The keys and values of the current user's part, as held in memory: a tree
-// of keys, each holding its own name, so that a key many levels down costs
-// memory and time in proportion to its path, not to its path times its depth.
-// Callers pass valid key paths and value names.
+// The keys and values of the current user's part, as held in memory: the
+// keys by their paths, in tree order. A key that only a deeper key line
+// names is held by nothing but that path, so that a key many levels down
+// costs memory and time in proportion to its path, not to its path times
+// its depth. Callers pass valid key paths and value names.
 class HiveData {
-    struct Node;
+    // A key's entry: what it holds, and what encode made of it while it has
+    // not changed since.
+    struct Node {
+        HiveKey key;
+        mutable QByteArray encoded;
+        mutable std::optional<RegFileForm> encodedIn;
+        void changed()
+        {
+            key.sourceLines.reset();
+            encodedIn.reset();
+        }
+    };
 
 public:
     // A key found once and then changed line by line, as a reader does.
@@ -119,10 +131,19 @@ public:
 
 private:
     Node* findNode(const QString& path) const;
-    // Adds what is missing along the path; added tells whether anything was.
-    Node* makeNode(const QString& path, bool impliedParents, bool& added);
+    // The key's own entry, made where it is only implied or missing.
+    Node* keyNode(const QString& path);
+    // Every key a file states, in tree order, with its path.
+    template <typename Visit>
+    void walk(const Visit& visit) const;
 
-    std::unique_ptr<Node> m_root;
+    // The path with the case of the keys already on its way.
+    QString casedLike(const QString& path) const;
+
+    // The root is there in every hive; only a file's key line states it.
+    mutable Node m_root;
+    bool m_rootStated = false;
+    mutable std::map<QString, Node, KeyPathLess> m_keys;  // every key but the root
 };
 
 } // namespace tempovane

@@ -9,6 +9,7 @@
 #include "hive/reg_file_writer.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cstdint>
@@ -46,18 +47,27 @@ struct Line {
     std::optional<QString> key;
 };
 
+const QRegularExpression HexValue(QStringLiteral(R"(^(@|"([^"\\]|\\.)*")[ \t]*=[ \t]*hex)"),
+                                  QRegularExpression::CaseInsensitiveOption);
+
 std::vector<Line> linesOf(const QByteArray& bytes)
 {
     RegFileTextError error;
     const std::optional<DecodedRegFile> decoded = decodeRegFile(bytes, error);
     std::vector<Line> lines;
     std::optional<QString> key;
+    bool goesOn = false;
     const QString& text = decoded->text;
     for (qsizetype start = 0; start < text.size();) {
         const LineBreak end = nextLineBreak(QStringView(text), start);
         const QStringView line = QStringView(text).sliced(start, end.at + end.length - start);
         start = end.at + end.length;
-        if (line.trimmed().startsWith(u'['))
+        // A line after one that ends in a backslash may continue its value.
+        // A value's line that ends in a backslash goes on on the next line.
+        const QStringView trimmed = line.trimmed();
+        const bool continued = goesOn;
+        goesOn = trimmed.endsWith(u'\\') && (continued || HexValue.match(trimmed).hasMatch());
+        if (trimmed.startsWith(u'[') && !continued)
             key = ownKeyOf(line);
         if (!line.trimmed().isEmpty())
             lines.push_back({line.toString(), key});
