@@ -8,7 +8,13 @@ namespace {
 // sort straight after it, before its siblings.
 uint nameRank(QChar c)
 {
-    return c == u'\\' ? 0u : uint(c.toCaseFolded().unicode()) + 1u;
+    const char16_t unit = c.unicode();
+    if (unit == u'\\')
+        return 0u;
+    // Most names are ASCII, which folds without a look-up.
+    if (unit < 0x80)
+        return uint(unit >= u'A' && unit <= u'Z' ? unit + 32 : unit) + 1u;
+    return uint(c.toCaseFolded().unicode()) + 1u;
 }
 
 bool hasUnpairedSurrogate(QStringView text)
@@ -73,6 +79,8 @@ bool KeyPathLess::operator()(QStringView a, QStringView b) const
 {
     const qsizetype common = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < common; ++i) {
+        if (a[i] == b[i])
+            continue;
         const uint ra = nameRank(a[i]);
         const uint rb = nameRank(b[i]);
         if (ra != rb)
@@ -86,7 +94,7 @@ bool sameRegistryName(QStringView a, QStringView b)
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i) {
-        if (nameRank(a[i]) != nameRank(b[i]))
+        if (a[i] != b[i] && nameRank(a[i]) != nameRank(b[i]))
             return false;
     }
     return true;

@@ -395,7 +395,9 @@ void RegistryHive::reportUnreadableLines()
 {
     QList<RegFileError> fresh;
     for (const RegFileError& line : m_file.unreadable) {
-        const QString identity = line.reason + u'\n' + line.text;
+        // By a hash of what is wrong and the line: a file of a million such
+        // lines would hold them all again.
+        const size_t identity = qHashMulti(0, line.reason, line.text);
         if (!m_reportedLines.contains(identity)) {
             m_reportedLines.insert(identity);
             fresh.append(line);

@@ -139,7 +139,7 @@ private:
     LockWaiter m_lockWaiter;
     std::function<void(SaveStep)> m_saveSteps;
     QString m_lastReported;
-    QSet<QString> m_reportedLines;
+    QSet<size_t> m_reportedLines;
     RegFile m_file;
     std::optional<Source> m_source;  // none before the first read and after a failed write
     std::optional<FileStamp> m_stamp;  // of the file m_source came from, when known
