@@ -63,10 +63,16 @@ std::vector<Line> linesOf(const QByteArray& bytes)
         const QStringView line = QStringView(text).sliced(start, end.at + end.length - start);
         start = end.at + end.length;
         // A line after one that ends in a backslash may continue its value.
-        // A value's line that ends in a backslash goes on on the next line.
+        // Hex data that ends in a backslash goes on on the next line.
         const QStringView trimmed = line.trimmed();
         const bool continued = goesOn;
-        goesOn = trimmed.endsWith(u'\\') && (continued || HexValue.match(trimmed).hasMatch());
+        goesOn = false;
+        if (const QRegularExpressionMatch hex = HexValue.match(trimmed); continued || hex.hasMatch()) {
+            // Its data, before a comment.
+            QStringView data = trimmed.sliced(continued ? 0 : hex.capturedEnd());
+            data = data.first(data.indexOf(u';') < 0 ? data.size() : data.indexOf(u';')).trimmed();
+            goesOn = data.endsWith(u'\\');
+        }
         if (trimmed.startsWith(u'[') && !continued)
             key = ownKeyOf(line);
         if (!line.trimmed().isEmpty())
