@@ -325,7 +325,8 @@ void makeFolder(const QString& folder, FileWriteCounts* counts)
 }
 
 // The temporary file gets a name of its own, created afresh, so nothing
-// already in the folder is written through.
+// already in the folder is written through. Its failures name the file it
+// stands in for: it is gone once the save has failed.
 Replacement::Replacement(const QString& target, const QByteArray& bytes, FileWriteCounts& counts,
                          const OpenFile* modeOf)
     : m_target(target), m_counts(counts)
@@ -342,7 +343,7 @@ Replacement::Replacement(const QString& target, const QByteArray& bytes, FileWri
     if (file.get() < 0) {
         const int error = errno;
         m_tempName.clear();
-        throw failureOf(temp, error);
+        throw failureOf(m_target, error);
     }
     try {
         mode_t mode = 0600;
@@ -356,17 +357,17 @@ Replacement::Replacement(const QString& target, const QByteArray& bytes, FileWri
             mode = model.st_mode & 07777;
         }
         if (retried([&] { return ::fchmod(file.get(), mode); }) != 0)
-            throw failureOf(temp, errno);
-        writeAll(file.get(), bytes, temp);
+            throw failureOf(m_target, errno);
+        writeAll(file.get(), bytes, m_target);
         ++counts.fsyncs;
         if (retried([&] { return ::fsync(file.get()); }) != 0)
-            throw failureOf(temp, errno);
+            throw failureOf(m_target, errno);
         // Kept open to follow the new file once it has the target's name.
         m_written = OpenFile::open(temp);
         if (!m_written)
             throw failureOf(temp, ENOENT);
         if (file.close() != 0)
-            throw failureOf(temp, errno);
+            throw failureOf(m_target, errno);
     } catch (const FileFailure&) {
         retried([&] { return ::unlink(m_tempName.constData()); });
         throw;

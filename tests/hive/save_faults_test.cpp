@@ -153,6 +153,14 @@ TEST_P(SaveFaults, EachCallFailingLeavesTheOldFileOrTheNewAndLosesNoValue)
                 EXPECT_EQ(now, before);
                 EXPECT_TRUE(message->startsWith(QStringLiteral("Failed to ")) && message->endsWith(reason))
                     << message->toStdString();
+                // Writing the new content names the settings file, not its temporary copy.
+                if (std::string(failed) == "write") {
+                    const QFileInfo stored(c.link ? place.stored() : place.file());
+                    EXPECT_EQ(*message, (c.seed ? QStringLiteral("Failed to set data for 'title': ")
+                                                : QStringLiteral("Failed to create key data: "))
+                                            + stored.dir().canonicalPath() + u'/' + stored.fileName()
+                                            + QStringLiteral(": ") + reason);
+                }
                 EXPECT_TRUE(hive.hasKeptChanges());
                 EXPECT_EQ(hive.readValue(Key + QStringLiteral("\\data"), "fontsize"), text("17"));
             } else {
