@@ -262,12 +262,16 @@ void HiveData::appendLinesBelowValues(KeyHandle key, const QStringList& lines)
     key.m_node->key.linesBelowValues += lines;
 }
 
-void HiveData::setSourceLines(const QString& path, const QStringList& lines)
+void HiveData::endKeyBlock(KeyHandle key, std::optional<HiveKey::Source> source)
 {
-    if (Node* node = findNode(path)) {
-        node->encodedIn.reset();
-        node->key.sourceLines = lines;
+    Node& node = *key.m_node;
+    node.encodedIn.reset();
+    if (++node.blocks > 1 || !source) {
+        node.key.source.reset();
+        return;
     }
+    node.key.source = std::move(source);
+    node.key.source->bytes.squeeze();
 }
 
 template <typename Visit>
@@ -287,23 +291,22 @@ std::vector<HiveData::StatedKey> HiveData::keys() const
     return result;
 }
 
-QByteArray HiveData::encodedKeys(const RegFileForm& form, const KeyEncoder& encode) const
+void HiveData::appendEncodedKeys(QByteArray& out, const RegFileForm& form, const KeyEncoder& encode) const
 {
-    std::vector<const Node*> written;
-    qsizetype size = 0;
     walk([&](const QString& at, const Node& node) {
+        // A key as the file had it costs no more to encode again than to
+        // copy, and keeping its bytes would hold the file twice.
+        if (node.key.source) {
+            out += encode(at, node.key, form);
+            return;
+        }
         if (node.encodedIn != form) {
             node.encoded = encode(at, node.key, form);
+            node.encoded.squeeze();
             node.encodedIn = form;
         }
-        written.push_back(&node);
-        size += node.encoded.size();
+        out += node.encoded;
     });
-    QByteArray out;
-    out.reserve(size);
-    for (const Node* node : written)
-        out += node->encoded;
-    return out;
 }
 
 } // namespace tempovane

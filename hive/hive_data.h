@@ -29,8 +29,13 @@ struct HiveKey {
     // so that they stay where they stood and take in none of them.
     QStringList linesBelowValues;
     // The key exactly as the file had it, from its key line on, while nothing
-    // in it has changed since: written back as it stands.
-    std::optional<QStringList> sourceLines;
+    // in it has changed since: written back as it stands, in the form it
+    // was read in. Held as the file's bytes, not as text, at half the cost.
+    struct Source {
+        QByteArray bytes;
+        RegFileForm form;
+    };
+    std::optional<Source> source;
 };
 
 // Orders key paths as a tree (a key's subkeys right after it), ignoring case.
@@ -59,9 +64,10 @@ class HiveData {
         HiveKey key;
         mutable QByteArray encoded;
         mutable std::optional<RegFileForm> encodedIn;
+        int blocks = 0;  // the key's own runs of lines in the file read
         void changed()
         {
-            key.sourceLines.reset();
+            key.source.reset();
             encodedIn.reset();
         }
     };
@@ -113,7 +119,10 @@ public:
     void setComment(KeyHandle key, const QString& name, const QString& comment);
     void appendLines(KeyHandle key, const QStringList& lines);
     void appendLinesBelowValues(KeyHandle key, const QStringList& lines);
-    void setSourceLines(const QString& path, const QStringList& lines);
+    // The end of a key's lines read from a file: the only ones of the key
+    // are its source, unless what they say is not what they write (a
+    // deletion among them). A key written twice is written anew.
+    void endKeyBlock(KeyHandle key, std::optional<HiveKey::Source> source);
 
     // The keys a file states, in tree order: every key but those only
     // implied by a subkey, and the root only when it holds something or
@@ -123,11 +132,12 @@ public:
         const HiveKey* key;
     };
     std::vector<StatedKey> keys() const;
-    // Those keys as encode writes them in the form. A key that has not
-    // changed since it was last encoded costs a copy, so that changing one
-    // value of a large hive does not write every value out anew.
+    // Those keys as encode writes them in the form, after what out holds. A
+    // key changed since it was read, and not since it was last encoded,
+    // costs a copy, so that changing one value of a large hive does not
+    // write every value out anew.
     using KeyEncoder = std::function<QByteArray(const QString& path, const HiveKey&, const RegFileForm&)>;
-    QByteArray encodedKeys(const RegFileForm& form, const KeyEncoder& encode) const;
+    void appendEncodedKeys(QByteArray& out, const RegFileForm& form, const KeyEncoder& encode) const;
 
 private:
     Node* findNode(const QString& path) const;

@@ -3,7 +3,6 @@
 #include "hive/reg_file_writer.h"
 
 #include <QStringView>
-#include <map>
 #include <optional>
 
 namespace tempovane {
@@ -154,13 +153,6 @@ bool isCurrentUserRoot(QStringView root)
         || root.compare(QLatin1StringView("HKCU"), Qt::CaseInsensitive) == 0;
 }
 
-// Below path, or path itself.
-bool isWithin(const QString& candidate, const QString& path)
-{
-    return candidate.size() >= path.size() && sameRegistryName(QStringView(candidate).left(path.size()), path)
-        && (candidate.size() == path.size() || candidate[path.size()] == u'\\');
-}
-
 // What the registry would refuse in a key's path, or nothing.
 QString keyPathFault(const QString& path, bool belowRoot)
 {
@@ -231,12 +223,6 @@ public:
             }
         }
         endBlock();
-        if (!m_codePage) {
-            for (const auto& [path, block] : m_blocks) {
-                if (block.once && block.asWritten)
-                    m_file.data.setSourceLines(path, block.lines);
-            }
-        }
         return std::move(m_file);
     }
 
@@ -249,7 +235,6 @@ private:
         QString path;
         QStringList lines;
         bool asWritten = true;  // no deletion in it: writing the lines back gives the same key
-        bool once = true;       // the only block of its key
     };
 
     // A line as it is kept: its text and its own line end.
@@ -332,9 +317,11 @@ private:
             return;
         while (!m_block.lines.isEmpty() && m_block.lines.last().trimmed().isEmpty())
             m_block.lines.removeLast();
-        const auto [it, added] = m_blocks.try_emplace(m_block.path, m_block);
-        if (!added)
-            it->second.once = false;
+        // Under the old header the text is another form's.
+        std::optional<HiveKey::Source> source;
+        if (m_block.asWritten && !m_codePage)
+            source = HiveKey::Source{keptKeyBytes(m_block.lines, m_file.form), m_file.form};
+        m_file.data.endKeyBlock(m_currentKey, std::move(source));
     }
 
     // What the registry would make of a key line: nothing when it cannot
@@ -400,7 +387,6 @@ private:
             // The root stays: deleting it deletes nothing.
             if (!key.path.isEmpty()) {
                 m_file.data.removeKey(key.path);
-                forgetBlocksWithin(key.path);
             }
             m_target = Target::DeletedKey;
         } else {
@@ -433,15 +419,6 @@ private:
     {
         return m_target == Target::OwnKey
             || (m_target == Target::UnreadableKey && m_unreadableKeyUnder == Target::OwnKey);
-    }
-
-    // A key deleted and named again later starts afresh: what was read of
-    // it before the deletion is gone with it.
-    void forgetBlocksWithin(const QString& path)
-    {
-        auto it = m_blocks.lower_bound(path);
-        while (it != m_blocks.end() && isWithin(it->first, path))
-            it = m_blocks.erase(it);
     }
 
     void startKeptKey()
@@ -623,7 +600,6 @@ private:
     Target m_unreadableKeyUnder = Target::Nothing;
     HiveData::KeyHandle m_currentKey;
     Block m_block;
-    std::map<QString, Block, KeyPathLess> m_blocks;
 };
 
 } // namespace
