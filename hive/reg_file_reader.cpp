@@ -534,6 +534,11 @@ private:
             if (!text)
                 return UnfinishedHex;
             const bool cutOff = entry.commaAfterLastByte && takeBlankLineOrEnd();
+            // A line of it that is not UTF-8 makes the whole value one that
+            // cannot be read, as the line would be on its own: its comment,
+            // written after a new value, would take that value down with it.
+            if (hasRawBytes(*text) || hasRawBytes(entry.comment))
+                return NotUtf8;
             const auto bytes = hexBytes(*text);
             if (!bytes)
                 return QStringLiteral("bytes that are not comma-separated hexadecimal pairs");
