@@ -154,6 +154,11 @@ bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to, int& err
 
 } // namespace
 
+ContentDigest digestOf(const QByteArray& bytes)
+{
+    return {bytes.size(), qHash(bytes, size_t(0x9e3779b97f4a7c15)), qHash(bytes, size_t(0xc2b2ae3d27d4eb4f))};
+}
+
 FileFailure failureOf(const QString& path, int error)
 {
     return FileFailure{path, QString::fromStdString(std::generic_category().message(error))};

@@ -266,6 +266,10 @@ void RegistryHive::writeChanges()
         throw FileFailure{target, QStringLiteral("another program is writing the file"), FileFailure::Kind::Busy};
     if (const std::optional<QString> damage = syncLocked(target, content))
         throwDamage(*damage);
+    // The copy in memory stands for what was read: only its digest is kept
+    // to tell whether the file changes, so as not to hold the file twice.
+    std::optional<ContentDigest> seen = digestOfContent(content);
+    content.reset();
     step(SaveStep::ReadUnderLock);
     for (int merge = 0; m_changed; ++merge) {
         const bool watching = merge < MergesInASave;
@@ -275,13 +279,15 @@ void RegistryHive::writeChanges()
         step(SaveStep::BeforeRename);
         // Most saves of another program that overlap this one are met here,
         // before anything is replaced.
-        if (watching && !isUnchanged(target, file, content)) {
+        if (watching && !isUnchanged(target, file, seen, content)) {
             if (const std::optional<QString> damage = syncLocked(target, content))
                 throwDamage(*damage);
+            seen = digestOfContent(content);
+            content.reset();
             continue;
         }
         Replacement::Outcome outcome = replacement.putInPlace();
-        m_source = Source{true, bytes};
+        m_source = Source{true, digestOf(bytes)};
         // Not the stamp of what was written: a program that replaced the file
         // right after could leave one that looks the same. The next read looks.
         m_stamp.reset();
@@ -289,7 +295,7 @@ void RegistryHive::writeChanges()
         // The new file is in place: what fails from here on fails no save.
         std::optional<FileContent> lost;
         try {
-            lost = watching ? replacedSave(outcome, file, content) : std::nullopt;
+            lost = watching ? replacedSave(outcome, file, seen) : std::nullopt;
         } catch (const FileFailure&) {
             return;
         }
@@ -299,7 +305,7 @@ void RegistryHive::writeChanges()
         adopt(lost);
         m_changed = true;
         file = std::move(outcome.written);
-        content = FileContent{bytes, {}};
+        seen = digestOf(bytes);
     }
 }
 
@@ -318,6 +324,13 @@ ResolvedPath RegistryHive::writableTarget()
     return resolvePath(m_filePath);
 }
 
+std::optional<ContentDigest> RegistryHive::digestOfContent(const std::optional<FileContent>& content)
+{
+    if (!content)
+        return std::nullopt;
+    return digestOf(content->bytes);
+}
+
 std::optional<FileContent> RegistryHive::readSettled(const std::optional<OpenFile>& file) const
 {
     if (!file)
@@ -330,16 +343,16 @@ std::optional<FileContent> RegistryHive::readSettled(const std::optional<OpenFil
 
 bool RegistryHive::isSaveInProgress(const FileContent& content) const
 {
-    const bool exportStood = m_source && !m_source->bytes.isEmpty() && m_source->bytes != content.bytes;
-    return exportStood && looksCutShort(content.bytes);
+    return looksCutShort(content.bytes) && m_source && m_source->digest.size > 0
+        && m_source->digest != digestOf(content.bytes);
 }
 
 bool RegistryHive::isUnchanged(const QString& target, std::optional<OpenFile>& file,
-                               std::optional<FileContent>& content) const
+                               const std::optional<ContentDigest>& seen, std::optional<FileContent>& content) const
 {
     if (file && file->isAt(target)) {
         FileContent now = file->read();
-        if (content && now.bytes == content->bytes)
+        if (seen && digestOf(now.bytes) == *seen)
             return true;
         content = looksCutShort(now.bytes) ? settledContent(*file, std::move(now), m_lockWait) : std::move(now);
         return false;
@@ -359,7 +372,7 @@ bool RegistryHive::isUnchanged(const QString& target, std::optional<OpenFile>& f
 
 std::optional<FileContent> RegistryHive::replacedSave(const Replacement::Outcome& outcome,
                                                       const std::optional<OpenFile>& file,
-                                                      const std::optional<FileContent>& content) const
+                                                      const std::optional<ContentDigest>& seen) const
 {
     const OpenFile* replaced = file ? &*file : nullptr;
     if (outcome.replacedKnown) {
@@ -371,7 +384,7 @@ std::optional<FileContent> RegistryHive::replacedSave(const Replacement::Outcome
     if (!replaced)
         return std::nullopt;
     FileContent now = replaced->read();
-    if (file && replaced == &*file && content && now.bytes == content->bytes)
+    if (file && replaced == &*file && seen && digestOf(now.bytes) == *seen)
         return std::nullopt;
     return looksCutShort(now.bytes) ? settledContent(*replaced, std::move(now), m_lockWait) : now;
 }
@@ -497,7 +510,7 @@ std::optional<QString> RegistryHive::syncLocked(const QString& target, const std
 
 std::optional<RegFileError> RegistryHive::adopt(const std::optional<FileContent>& content)
 {
-    const Source source{content.has_value(), content ? content->bytes : QByteArray()};
+    const Source source{content.has_value(), content ? digestOf(content->bytes) : ContentDigest{}};
     if (m_source && *m_source == source)
         return std::nullopt;
     m_damagedInPlace = false;

@@ -80,7 +80,7 @@ private:
     // What the copy in memory was read from.
     struct Source {
         bool exists = false;
-        QByteArray bytes;
+        ContentDigest digest;
         bool operator==(const Source&) const = default;
     };
 
@@ -108,13 +108,15 @@ private:
     // whole export stood.
     bool isSaveInProgress(const FileContent& content) const;
     // Expects the lock to be held: whether the file at target is still the
-    // one read, with the bytes read. Where it is not, file and content are
-    // what is there now.
-    bool isUnchanged(const QString& target, std::optional<OpenFile>& file, std::optional<FileContent>& content) const;
+    // one read, with the bytes seen (nothing where there was no file). Where
+    // it is not, file and content are what is there now.
+    bool isUnchanged(const QString& target, std::optional<OpenFile>& file, const std::optional<ContentDigest>& seen,
+                     std::optional<FileContent>& content) const;
     // The save of another program that the rename replaced, if any: what it
     // wrote into the file read, or a file of its own.
     std::optional<FileContent> replacedSave(const Replacement::Outcome& outcome, const std::optional<OpenFile>& file,
-                                            const std::optional<FileContent>& content) const;
+                                            const std::optional<ContentDigest>& seen) const;
+    static std::optional<ContentDigest> digestOfContent(const std::optional<FileContent>& content);
     // Where the file really is; creates its folder where the path leads
     // through no link. Throws FileFailure.
     ResolvedPath writableTarget();
