@@ -286,6 +286,7 @@ void RegistryHive::writeChanges()
             content.reset();
             continue;
         }
+        step(SaveStep::AtRename);
         Replacement::Outcome outcome = replacement.putInPlace();
         m_source = Source{true, digestOf(bytes)};
         // Not the stamp of what was written: a program that replaced the file

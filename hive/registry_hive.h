@@ -66,7 +66,10 @@ public:
 
     // The moments of a save where another program's write is looked for,
     // for tests to write there.
-    enum class SaveStep { ReadUnderLock, BeforeRename, AfterRename };
+    // AtRename comes after the last look before the rename: what another
+    // program's rename puts in place then, the rename's exchange of names
+    // hands back.
+    enum class SaveStep { ReadUnderLock, BeforeRename, AtRename, AfterRename };
     void watchSaveSteps(std::function<void(SaveStep)> watcher) { m_saveSteps = std::move(watcher); }
 
 private:
