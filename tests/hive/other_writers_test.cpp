@@ -175,6 +175,36 @@ TEST_F(OtherWritersTest, AnEditorsSaveInProgressIsWaitedForAndKept)
     }
 }
 
+// Where the save may not wait (the clock's own, with no time to wait), an
+// editor's save in progress keeps the program's: reads go on with what was
+// read last, and the kept save is stored once the editor is done, with the
+// editor's text.
+TEST_F(OtherWritersTest, AnEditorsSaveInProgressKeepsASaveThatMayNotWait)
+{
+    writeBytes(path(), fileWithTitle("program"));
+    RegistryHive hive(path(), {}, std::chrono::milliseconds(0));
+    ASSERT_EQ(hive.readValue(Key, "title"), text("program"));
+    const int editor = ::open(QFile::encodeName(path()).constData(), O_WRONLY | O_TRUNC);
+    ASSERT_GE(editor, 0);
+
+    EXPECT_EQ(hive.readValue(Key, "title"), text("program"));
+    EXPECT_THROW(hive.writeString(Key, "font", "Arial"), RegistryBusyError);
+    EXPECT_TRUE(hive.hasKeptChanges());
+    EXPECT_EQ(hive.readValue(Key, "font"), text("Arial"));
+    hive.storeKeptChanges(std::chrono::milliseconds(0));
+    EXPECT_TRUE(hive.hasKeptChanges());
+    EXPECT_TRUE(readBytes(path()).isEmpty());
+
+    const QByteArray edited = fileWithTitle("the editor's");
+    ASSERT_EQ(::write(editor, edited.constData(), size_t(edited.size())), edited.size());
+    ::close(editor);
+    hive.storeKeptChanges(std::chrono::milliseconds(0));
+    EXPECT_FALSE(hive.hasKeptChanges());
+    RegistryHive reader(path());
+    EXPECT_EQ(reader.readValue(Key, "title"), text("the editor's"));
+    EXPECT_EQ(reader.readValue(Key, "font"), text("Arial"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, EditorAfterASave,
                          ::testing::Values(EditorCase{"in_place", writeBytes}, EditorCase{"by_rename", replaceBytes}),
                          [](const ::testing::TestParamInfo<EditorCase>& info) { return std::string(info.param.label); });
