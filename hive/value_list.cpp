@@ -4,12 +4,13 @@ namespace tempovane {
 
 namespace {
 
-QString foldedName(const QString& name)
+// The same for names that differ only in case; made without a folded copy.
+size_t foldedHash(const QString& name)
 {
-    QString folded = name;
-    for (QChar& c : folded)
-        c = c.toCaseFolded();
-    return folded;
+    size_t hash = size_t(name.size());
+    for (QChar c : name)
+        hash = hash * 1000003u ^ c.toCaseFolded().unicode();
+    return hash;
 }
 
 bool sameFoldedName(const QString& a, const QString& b)
@@ -27,8 +28,13 @@ bool sameFoldedName(const QString& a, const QString& b)
 
 qsizetype ValueList::positionOf(const QString& name) const
 {
-    if (m_indexed)
-        return m_positions.value(foldedName(name), -1);
+    if (m_indexed) {
+        for (auto it = m_positions.constFind(foldedHash(name)); it != m_positions.cend() && it.key() == foldedHash(name); ++it) {
+            if (sameFoldedName(m_slots[*it].entry.name, name))
+                return *it;
+        }
+        return -1;
+    }
     for (qsizetype at = m_first; at >= 0; at = m_slots[at].next) {
         if (sameFoldedName(m_slots[at].entry.name, name))
             return at;
@@ -63,11 +69,11 @@ void ValueList::set(const QString& name, const RegistryValue& value)
     m_last = at;
     ++m_count;
     if (m_indexed) {
-        m_positions.insert(foldedName(name), at);
+        m_positions.insert(foldedHash(name), at);
     } else if (m_count > Unindexed) {
         m_indexed = true;
         for (qsizetype slot = m_first; slot >= 0; slot = m_slots[slot].next)
-            m_positions.insert(foldedName(m_slots[slot].entry.name), slot);
+            m_positions.insert(foldedHash(m_slots[slot].entry.name), slot);
     }
 }
 
@@ -77,7 +83,7 @@ bool ValueList::remove(const QString& name, QStringList& linesBeforeFirst)
     if (at < 0)
         return false;
     if (m_indexed)
-        m_positions.remove(foldedName(name));
+        m_positions.remove(foldedHash(name), at);
     --m_count;
     Slot& slot = m_slots[at];
     (slot.previous >= 0 ? m_slots[slot.previous].entry.linesAfter : linesBeforeFirst) += slot.entry.linesAfter;

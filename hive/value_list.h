@@ -93,7 +93,7 @@ private:
     std::vector<Slot> m_slots;
     qsizetype m_count = 0;
     bool m_indexed = false;
-    QHash<QString, qsizetype> m_positions;  // by case-folded name, once indexed
+    QMultiHash<size_t, qsizetype> m_positions;  // by a hash of the case-folded name, once indexed
     qsizetype m_first = -1;
     qsizetype m_last = -1;
 };
