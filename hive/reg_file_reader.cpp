@@ -1,132 +1,14 @@
 #include "hive/reg_file_reader.h"
 
 #include "hive/reg_file_writer.h"
+#include "hive/reg_value_syntax.h"
 
 #include <QStringView>
-#include <map>
 #include <optional>
 
 namespace tempovane {
 
 namespace {
-
-std::optional<quint32> hexNumber(QStringView digits)
-{
-    if (digits.isEmpty() || digits.size() > 8)
-        return std::nullopt;
-    quint32 number = 0;
-    for (QChar c : digits) {
-        const char16_t u = c.unicode();
-        const int digit = u >= '0' && u <= '9' ? u - '0'
-            : u >= 'a' && u <= 'f'             ? u - 'a' + 10
-            : u >= 'A' && u <= 'F'             ? u - 'A' + 10
-                                               : -1;
-        if (digit < 0)
-            return std::nullopt;
-        number = (number << 4) | quint32(digit);
-    }
-    return number;
-}
-
-// Comma-separated pairs; a comma after the last pair is allowed, as regedit
-// allows it.
-std::optional<QByteArray> hexBytes(QStringView text)
-{
-    QByteArray bytes;
-    text = text.trimmed();
-    if (text.endsWith(u','))
-        text.chop(1);
-    if (text.trimmed().isEmpty())
-        return bytes;
-    for (QStringView token : text.split(u',')) {
-        token = token.trimmed();
-        const auto byte = token.size() <= 2 ? hexNumber(token) : std::nullopt;
-        if (!byte)
-            return std::nullopt;
-        bytes.append(char(*byte));
-    }
-    return bytes;
-}
-
-// Reads a quoted text starting at pos (which holds the opening quote) and
-// moves pos past the closing quote.
-std::optional<QString> readQuoted(QStringView line, qsizetype& pos)
-{
-    QString text;
-    for (qsizetype i = pos + 1; i < line.size(); ++i) {
-        QChar c = line[i];
-        if (c == u'"') {
-            pos = i + 1;
-            return text;
-        }
-        if (c == u'\\') {
-            if (++i >= line.size())
-                return std::nullopt;
-            switch (line[i].unicode()) {
-            case u'\\':
-            case u'"':
-                c = line[i];
-                break;
-            case u'n':
-                c = u'\n';
-                break;
-            case u'r':
-                c = u'\r';
-                break;
-            case u'0':
-                c = u'\0';
-                break;
-            default:
-                return std::nullopt;
-            }
-        }
-        text += c;
-    }
-    return std::nullopt;
-}
-
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
-void skipBlanks(QStringView line, qsizetype& pos)
-{
-    while (pos < line.size() && isBlank(line[pos]))
-        ++pos;
-}
-
-// Splits unquoted data from a comment after it: the comment keeps the blanks
-// before its ";".
-QStringView withoutComment(QStringView data, QString& comment)
-{
-    qsizetype start = data.indexOf(u';');
-    if (start < 0)
-        return data;
-    while (start > 0 && isBlank(data[start - 1]))
-        --start;
-    comment = data.mid(start).toString();
-    return data.left(start);
-}
-
-bool isStringType(quint32 type)
-{
-    return type == RegString || type == RegExpandString || type == RegMultiString;
-}
-
-// String data written as hex under the old header holds code page bytes,
-// which the registry keeps as UTF-16LE.
-QByteArray widenedFromCodePage(const QByteArray& bytes)
-{
-    QByteArray wide;
-    wide.reserve(bytes.size() * 2);
-    for (char byte : bytes) {
-        const char16_t unit = windows1252Char(uchar(byte)).unicode();
-        wide.append(char(unit & 0xff));
-        wide.append(char(unit >> 8));
-    }
-    return wide;
-}
 
 // Lines end in CRLF, LF or a lone CR; each line's own end is kept beside it
 // (none for the last).
@@ -138,33 +20,20 @@ struct Lines {
 Lines splitLines(QStringView text)
 {
     Lines lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\n' && text[i] != u'\r')
-            continue;
-        lines.text.append(text.mid(start, i - start));
-        const qsizetype endStart = i;
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        lines.ends.append(text.mid(endStart, i + 1 - endStart));
-        start = i + 1;
+    for (qsizetype start = 0;;) {
+        const LineBreak end = nextLineBreak(text, start);
+        lines.text.append(text.sliced(start, end.at - start));
+        lines.ends.append(text.sliced(end.at, end.length));
+        if (end.length == 0)
+            return lines;
+        start = end.at + end.length;
     }
-    lines.text.append(text.mid(start));
-    lines.ends.append(QStringView());
-    return lines;
 }
 
 bool isCurrentUserRoot(QStringView root)
 {
     return root.compare(QLatin1StringView("HKEY_CURRENT_USER"), Qt::CaseInsensitive) == 0
         || root.compare(QLatin1StringView("HKCU"), Qt::CaseInsensitive) == 0;
-}
-
-// Below path, or path itself.
-bool isWithin(const QString& candidate, const QString& path)
-{
-    return candidate.size() >= path.size() && sameRegistryName(QStringView(candidate).left(path.size()), path)
-        && (candidate.size() == path.size() || candidate[path.size()] == u'\\');
 }
 
 // What the registry would refuse in a key's path, or nothing.
@@ -222,7 +91,7 @@ public:
             const QStringView line = m_lines[m_index].trimmed();
             if (line.isEmpty()) {
                 m_blankLines.append(m_ends[m_index].toString());
-                if (m_target == Target::OwnKey)
+                if (writesToOwnKey())
                     m_block.lines.append(m_ends[m_index].toString());
             } else if (!line.startsWith(u'[') && hasRawBytes(line)) {
                 unreadable(m_index, NotUtf8);
@@ -237,25 +106,18 @@ public:
             }
         }
         endBlock();
-        if (!m_codePage) {
-            for (const auto& [path, block] : m_blocks) {
-                if (block.once && block.asWritten)
-                    m_file.data.setSourceLines(path, block.lines);
-            }
-        }
         return std::move(m_file);
     }
 
 private:
     // What the lines below the last key line go to.
-    enum class Target { Nothing, OwnKey, DeletedKey, KeptKey };
+    enum class Target { Nothing, OwnKey, DeletedKey, KeptKey, UnreadableKey };
 
     // The lines of one key of the current user's, from its key line on.
     struct Block {
         QString path;
         QStringList lines;
         bool asWritten = true;  // no deletion in it: writing the lines back gives the same key
-        bool once = true;       // the only block of its key
     };
 
     // A line as it is kept: its text and its own line end.
@@ -318,6 +180,9 @@ private:
         case Target::DeletedKey:
             m_blankLines.clear();
             break;
+        case Target::UnreadableKey:
+            keepUnderUnreadableKey(lines);
+            break;
         }
     }
 
@@ -331,67 +196,112 @@ private:
     void endBlock()
     {
         m_blankLines.clear();
-        if (m_target != Target::OwnKey)
+        if (!writesToOwnKey())
             return;
         while (!m_block.lines.isEmpty() && m_block.lines.last().trimmed().isEmpty())
             m_block.lines.removeLast();
-        const auto [it, added] = m_blocks.try_emplace(m_block.path, m_block);
-        if (!added)
-            it->second.once = false;
+        // Under the old header the text is another form's.
+        std::optional<HiveKey::Source> source;
+        if (m_block.asWritten && !m_codePage)
+            source = HiveKey::Source{keptKeyBytes(m_block.lines, m_file.form), m_file.form};
+        m_file.data.endKeyBlock(m_currentKey, std::move(source));
+    }
+
+    // What the registry would make of a key line: nothing when it cannot
+    // be read, a key of another hive, or the current user's key or deletion.
+    struct KeyLine {
+        QString problem;
+        bool otherHive = false;
+        bool deletion = false;
+        QString path;
+    };
+
+    static KeyLine keyLineOf(QStringView line)
+    {
+        KeyLine key;
+        if (hasRawBytes(line)) {
+            key.problem = NotUtf8;
+            return key;
+        }
+        if (!line.endsWith(u']')) {
+            key.problem = QStringLiteral("a key line without its closing bracket");
+            return key;
+        }
+        QStringView inner = line.mid(1, line.size() - 2);
+        key.deletion = inner.startsWith(u'-');
+        if (key.deletion)
+            inner = inner.mid(1);
+        const qsizetype rootEnd = inner.indexOf(u'\\');
+        const QStringView root = rootEnd < 0 ? inner : inner.left(rootEnd);
+        if (root.trimmed().isEmpty()) {
+            key.problem = QStringLiteral("a key line without a hive");
+            return key;
+        }
+        key.otherHive = !isCurrentUserRoot(root);
+        if (key.otherHive)
+            return key;
+        key.path = rootEnd < 0 ? QString() : inner.mid(rootEnd + 1).toString();
+        key.problem = keyPathFault(key.path, rootEnd >= 0);
+        return key;
     }
 
     void readKey(QStringView line)
     {
-        endBlock();
-        const QString problem = [&]() -> QString {
-            if (hasRawBytes(line))
-                return NotUtf8;
-            if (!line.endsWith(u']'))
-                return QStringLiteral("a key line without its closing bracket");
-            QStringView inner = line.mid(1, line.size() - 2);
-            const bool deletion = inner.startsWith(u'-');
-            if (deletion)
-                inner = inner.mid(1);
-            const qsizetype rootEnd = inner.indexOf(u'\\');
-            const QStringView root = rootEnd < 0 ? inner : inner.left(rootEnd);
-            if (root.trimmed().isEmpty())
-                return QStringLiteral("a key line without a hive");
-            if (!isCurrentUserRoot(root)) {
-                startKeptKey();
-                return {};
-            }
-            const QString path = rootEnd < 0 ? QString() : inner.mid(rootEnd + 1).toString();
-            if (const QString fault = keyPathFault(path, rootEnd >= 0); !fault.isEmpty())
-                return fault;
-            if (deletion) {
-                // The root stays: deleting it deletes nothing.
-                if (!path.isEmpty()) {
-                    m_file.data.removeKey(path);
-                    forgetBlocksWithin(path);
-                }
-                m_target = Target::DeletedKey;
-            } else {
-                m_currentKey = m_file.data.addKeyLine(path);
-                m_target = Target::OwnKey;
-                m_block = Block{path, {keptLine(m_index)}};
-            }
-            return {};
-        }();
-        if (problem.isEmpty())
+        const KeyLine key = keyLineOf(line);
+        if (!key.problem.isEmpty()) {
+            // The lines below a key line that cannot be read belong to no key
+            // this program knows: kept with it, unused, where they stand,
+            // after the lines of the key above them.
+            m_file.unreadable.append(RegFileError{int(m_index + 1), key.problem, m_lines[m_index].toString()});
+            // What stood above it goes where the deleted key's lines went:
+            // it is kept with the lines above the first key instead.
+            if (m_target == Target::DeletedKey)
+                m_unreadableKeyUnder = Target::Nothing;
+            else if (m_target != Target::UnreadableKey)
+                m_unreadableKeyUnder = m_target;
+            m_target = Target::UnreadableKey;
+            keepLines({keptLine(m_index)});
             return;
-        // The lines below a key line that cannot be read belong to no key
-        // this program knows: kept with it, unused.
-        m_file.unreadable.append(RegFileError{int(m_index + 1), problem, m_lines[m_index].toString()});
-        startKeptKey();
+        }
+        endBlock();
+        if (key.otherHive) {
+            startKeptKey();
+        } else if (key.deletion) {
+            // The root stays: deleting it deletes nothing.
+            if (!key.path.isEmpty()) {
+                m_file.data.removeKey(key.path);
+            }
+            m_target = Target::DeletedKey;
+        } else {
+            m_currentKey = m_file.data.addKeyLine(key.path);
+            m_target = Target::OwnKey;
+            m_block = Block{key.path, {keptLine(m_index)}};
+        }
     }
 
-    // A key deleted and named again later starts afresh: what was read of
-    // it before the deletion is gone with it.
-    void forgetBlocksWithin(const QString& path)
+    void keepUnderUnreadableKey(const QStringList& lines)
     {
-        auto it = m_blocks.lower_bound(path);
-        while (it != m_blocks.end() && isWithin(it->first, path))
-            it = m_blocks.erase(it);
+        switch (m_unreadableKeyUnder) {
+        case Target::OwnKey:
+            m_block.lines += lines;
+            m_file.data.appendLinesBelowValues(m_currentKey, withBlanksBefore(lines, false));
+            break;
+        case Target::Nothing:
+            m_file.preamble += withBlanksBefore(lines, m_file.preamble.isEmpty());
+            break;
+        case Target::KeptKey:
+        case Target::DeletedKey:
+        case Target::UnreadableKey:
+            m_file.keptKeys.last() += withBlanksBefore(lines, false);
+            break;
+        }
+    }
+
+    // Whether the lines read go into a key of the current user's block.
+    bool writesToOwnKey() const
+    {
+        return m_target == Target::OwnKey
+            || (m_target == Target::UnreadableKey && m_unreadableKeyUnder == Target::OwnKey);
     }
 
     void startKeptKey()
@@ -430,12 +340,13 @@ private:
             }
             break;
         case Target::KeptKey:
+        case Target::UnreadableKey:
             // Their text reads the same in the current form, but string
             // bytes written as hex do not.
             if (m_codePage && entry.writtenAsHex && isStringType(entry.value->type)) {
                 QString lines = valueLines(entry.name, *entry.value);
                 lines.chop(1);
-                m_file.keptKeys.last() += withBlanksBefore(lines.split(u'\n'), false);
+                keepLines(lines.split(u'\n'));
             } else {
                 keepLines(valueLinesFrom(firstLine, entry));
             }
@@ -506,6 +417,11 @@ private:
             if (!text)
                 return UnfinishedHex;
             const bool cutOff = entry.commaAfterLastByte && takeBlankLineOrEnd();
+            // A line of it that is not UTF-8 makes the whole value one that
+            // cannot be read, as the line would be on its own: its comment,
+            // written after a new value, would take that value down with it.
+            if (hasRawBytes(*text) || hasRawBytes(entry.comment))
+                return NotUtf8;
             const auto bytes = hexBytes(*text);
             if (!bytes)
                 return QStringLiteral("bytes that are not comma-separated hexadecimal pairs");
@@ -567,9 +483,11 @@ private:
     QStringList m_blankLines;  // since the last other line: each as its line end
     RegFile m_file;
     Target m_target = Target::Nothing;
+    // Where the lines of a key line that cannot be read go: with the lines
+    // of what came above it.
+    Target m_unreadableKeyUnder = Target::Nothing;
     HiveData::KeyHandle m_currentKey;
     Block m_block;
-    std::map<QString, Block, KeyPathLess> m_blocks;
 };
 
 } // namespace

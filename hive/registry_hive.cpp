@@ -1,9 +1,11 @@
 #include "hive/registry_hive.h"
 
+#include "hive/hive_messages.h"
 #include "hive/reg_file_reader.h"
 #include "hive/reg_file_writer.h"
 #include "hive/settling_read.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
@@ -23,70 +25,6 @@ QString lockPath(const QString& target)
 // written again; one that goes on writing all the while has the last word
 // after this many rounds.
 constexpr int MergesInASave = 8;
-
-QString detailOf(const FileFailure& failure, const QString& filePath)
-{
-    return failure.path == filePath ? failure.reason : failure.path + QStringLiteral(": ") + failure.reason;
-}
-
-AppError readError(const FileFailure& failure, const QString& filePath)
-{
-    return AppError(QStringLiteral("The settings file \"%1\" cannot be read: %2")
-                        .arg(filePath, detailOf(failure, filePath)));
-}
-
-QString writeMessage(const FileFailure& failure, const QString& filePath)
-{
-    return QStringLiteral("The settings cannot be saved to \"%1\": %2").arg(filePath, detailOf(failure, filePath));
-}
-
-RegistryWriteError writeError(const FileFailure& failure, const QString& filePath)
-{
-    return RegistryWriteError(writeMessage(failure, filePath));
-}
-
-AppError damagedError(const QString& filePath, const RegFileError& error, const QString& movedTo)
-{
-    return AppError(QStringLiteral("The settings file \"%1\" is damaged at line %2 (%3). "
-                                   "It was moved to \"%4\" and the settings start afresh")
-                        .arg(filePath, QString::number(error.line), error.reason, movedTo));
-}
-
-AppError damagedAndStuckError(const QString& filePath, const RegFileError& error, const FileFailure& failure)
-{
-    return AppError(QStringLiteral("The settings file \"%1\" is damaged at line %2 (%3) "
-                                   "and could not be moved aside (%4). The stored settings are not used")
-                        .arg(filePath, QString::number(error.line), error.reason, detailOf(failure, filePath)));
-}
-
-QString danglingLinkMessage(const QString& filePath, const QString& target)
-{
-    return QStringLiteral("The settings file \"%1\" is a link to \"%2\", which does not exist. "
-                          "The settings start from their defaults")
-        .arg(filePath, target);
-}
-
-// Names the first few lines; a file with thousands of them gets a message
-// that fits on a screen.
-QString unreadableLinesMessage(const QString& filePath, const QList<RegFileError>& lines)
-{
-    QStringList parts;
-    constexpr qsizetype Shown = 60;
-    constexpr qsizetype Named = 5;
-    for (const RegFileError& line : lines.first(std::min(lines.size(), Named))) {
-        const QString text = line.text.trimmed();
-        parts << QStringLiteral("line %1, %2 (%3)")
-                     .arg(QString::number(line.line), text.size() > Shown ? text.left(Shown) + u'\u2026' : text,
-                          line.reason);
-    }
-    if (const qsizetype more = lines.size() - Named; more > 0)
-        parts.last() += more == 1 ? QStringLiteral("; and one more line") : QStringLiteral("; and %1 more lines").arg(more);
-    const QString count = lines.size() == 1 ? QStringLiteral("a line that cannot be read. It is kept as it stands")
-                                            : QStringLiteral("%1 lines that cannot be read. They are kept as they stand")
-                                                  .arg(lines.size());
-    return QStringLiteral("The settings file \"%1\" has %2 and not used: %3")
-        .arg(filePath, count, parts.join(QStringLiteral("; ")));
-}
 
 } // namespace
 
@@ -151,6 +89,20 @@ void RegistryHive::deleteKey(const QString& keyPath)
     change(Change{keyPath, std::nullopt, {}, false, true}, DamageIs::Thrown);
 }
 
+std::optional<QString> RegistryHive::unsavedChanges() const
+{
+    if (!hasKeptChanges())
+        return std::nullopt;
+    QStringList names;
+    for (const Change& change : m_changes) {
+        const QString name = change.name ? u'\'' + *change.name + u'\'' : u'\'' + change.keyPath + u'\'';
+        if (!change.heldBack && !names.contains(name))
+            names << name;
+    }
+    return QCoreApplication::translate("RegistryHive", "These settings were not saved to \"%1\": %2 (%3)")
+        .arg(m_filePath, names.join(QStringLiteral(", ")), m_keptBecause);
+}
+
 bool RegistryHive::hasKeptChanges() const
 {
     return m_changeDepth == 0
@@ -162,12 +114,10 @@ void RegistryHive::storeKeptChanges(std::chrono::milliseconds wait)
     if (!hasKeptChanges())
         return;
     const std::chrono::milliseconds usual = std::exchange(m_lockWait, wait);
+    // The save that kept them said why; trying again stays silent.
     try {
         commit();
-    } catch (const RegistryBusyError&) {
-    } catch (...) {
-        m_lockWait = usual;
-        throw;
+    } catch (const AppError&) {
     }
     m_lockWait = usual;
 }
@@ -230,25 +180,26 @@ void RegistryHive::commit()
     // Keys opened by a load wait for a change to go with them.
     if (std::none_of(m_changes.begin(), m_changes.end(), [](const Change& change) { return !change.heldBack; }))
         return;
+    // Whatever refuses the save, its changes stay (reads see them), to be
+    // stored with the next save or by storeKeptChanges.
     try {
         writeChanges();
     } catch (const FileFailure& failure) {
-        // Held by another program: the changes stay, to be stored with the
-        // next save or by storeKeptChanges.
+        m_keptBecause = causeOf(failure);
         if (failure.kind == FileFailure::Kind::Busy)
             throw RegistryBusyError(QStringLiteral("The settings file \"%1\" is in use by another program. The "
                                                    "settings are kept and saved as soon as it is free")
                                         .arg(m_filePath));
-        forgetChanges();
         if (failure.kind == FileFailure::Kind::UserSetting)
-            throw RegistryStorageError(writeMessage(failure, m_filePath));
+            throw RegistryStorageError(writeMessage(failure, m_filePath), causeOf(failure));
         throw writeError(failure, m_filePath);
-    } catch (...) {
-        forgetChanges();
+    } catch (const AppError& error) {
+        m_keptBecause = error.message();
         throw;
     }
     m_changes.clear();
     m_changed = false;
+    m_keptBecause.clear();
 }
 
 void RegistryHive::writeChanges()
@@ -262,8 +213,14 @@ void RegistryHive::writeChanges()
     if (file && !file->isWritable())
         throw FileFailure{target, QStringLiteral("the file is read-only"), FileFailure::Kind::UserSetting};
     std::optional<FileContent> content = readSettled(file);
+    if (content && isSaveInProgress(*content))
+        throw FileFailure{target, QStringLiteral("another program is writing the file"), FileFailure::Kind::Busy};
     if (const std::optional<QString> damage = syncLocked(target, content))
         throwDamage(*damage);
+    // The copy in memory stands for what was read: only its digest is kept
+    // to tell whether the file changes, so as not to hold the file twice.
+    std::optional<ContentDigest> seen = digestOfContent(content);
+    content.reset();
     step(SaveStep::ReadUnderLock);
     for (int merge = 0; m_changed; ++merge) {
         const bool watching = merge < MergesInASave;
@@ -273,25 +230,34 @@ void RegistryHive::writeChanges()
         step(SaveStep::BeforeRename);
         // Most saves of another program that overlap this one are met here,
         // before anything is replaced.
-        if (watching && !isUnchanged(target, file, content)) {
+        if (watching && !isUnchanged(target, file, seen, content)) {
             if (const std::optional<QString> damage = syncLocked(target, content))
                 throwDamage(*damage);
+            seen = digestOfContent(content);
+            content.reset();
             continue;
         }
+        step(SaveStep::AtRename);
         Replacement::Outcome outcome = replacement.putInPlace();
-        m_source = Source{true, bytes};
+        m_source = Source{true, digestOf(bytes)};
         // Not the stamp of what was written: a program that replaced the file
         // right after could leave one that looks the same. The next read looks.
         m_stamp.reset();
         step(SaveStep::AfterRename);
-        const std::optional<FileContent> lost = watching ? replacedSave(outcome, file, content) : std::nullopt;
+        // The new file is in place: what fails from here on fails no save.
+        std::optional<FileContent> lost;
+        try {
+            lost = watching ? replacedSave(outcome, file, seen) : std::nullopt;
+        } catch (const FileFailure&) {
+            return;
+        }
         // What cannot be read is not taken in: the file in place stands.
         if (!lost || std::holds_alternative<RegFileError>(parseRegFile(lost->bytes)))
             return;
         adopt(lost);
         m_changed = true;
         file = std::move(outcome.written);
-        content = FileContent{bytes, {}};
+        seen = digestOf(bytes);
     }
 }
 
@@ -310,25 +276,37 @@ ResolvedPath RegistryHive::writableTarget()
     return resolvePath(m_filePath);
 }
 
+std::optional<ContentDigest> RegistryHive::digestOfContent(const std::optional<FileContent>& content)
+{
+    if (!content)
+        return std::nullopt;
+    return digestOf(content->bytes);
+}
+
 std::optional<FileContent> RegistryHive::readSettled(const std::optional<OpenFile>& file) const
 {
     if (!file)
         return std::nullopt;
     FileContent content = file->read();
-    const bool exportStood = m_source && !m_source->bytes.isEmpty() && m_source->bytes != content.bytes;
-    if (exportStood && looksCutShort(content.bytes))
-        return settledContent(*file, std::move(content));
+    if (isSaveInProgress(content))
+        return settledContent(*file, std::move(content), m_lockWait);
     return content;
 }
 
+bool RegistryHive::isSaveInProgress(const FileContent& content) const
+{
+    return looksCutShort(content.bytes) && m_source && m_source->digest.size > 0
+        && m_source->digest != digestOf(content.bytes);
+}
+
 bool RegistryHive::isUnchanged(const QString& target, std::optional<OpenFile>& file,
-                               std::optional<FileContent>& content) const
+                               const std::optional<ContentDigest>& seen, std::optional<FileContent>& content) const
 {
     if (file && file->isAt(target)) {
         FileContent now = file->read();
-        if (content && now.bytes == content->bytes)
+        if (seen && digestOf(now.bytes) == *seen)
             return true;
-        content = looksCutShort(now.bytes) ? settledContent(*file, std::move(now)) : std::move(now);
+        content = looksCutShort(now.bytes) ? settledContent(*file, std::move(now), m_lockWait) : std::move(now);
         return false;
     }
     // Saved by a rename of its own, or removed.
@@ -339,14 +317,14 @@ bool RegistryHive::isUnchanged(const QString& target, std::optional<OpenFile>& f
     content.reset();
     if (file) {
         FileContent now = file->read();
-        content = looksCutShort(now.bytes) ? settledContent(*file, std::move(now)) : std::move(now);
+        content = looksCutShort(now.bytes) ? settledContent(*file, std::move(now), m_lockWait) : std::move(now);
     }
     return false;
 }
 
 std::optional<FileContent> RegistryHive::replacedSave(const Replacement::Outcome& outcome,
                                                       const std::optional<OpenFile>& file,
-                                                      const std::optional<FileContent>& content) const
+                                                      const std::optional<ContentDigest>& seen) const
 {
     const OpenFile* replaced = file ? &*file : nullptr;
     if (outcome.replacedKnown) {
@@ -358,25 +336,15 @@ std::optional<FileContent> RegistryHive::replacedSave(const Replacement::Outcome
     if (!replaced)
         return std::nullopt;
     FileContent now = replaced->read();
-    if (file && replaced == &*file && content && now.bytes == content->bytes)
+    if (file && replaced == &*file && seen && digestOf(now.bytes) == *seen)
         return std::nullopt;
-    return looksCutShort(now.bytes) ? settledContent(*replaced, std::move(now)) : now;
+    return looksCutShort(now.bytes) ? settledContent(*replaced, std::move(now), m_lockWait) : now;
 }
 
 void RegistryHive::step(SaveStep step)
 {
     if (m_saveSteps)
         m_saveSteps(step);
-}
-
-void RegistryHive::forgetChanges()
-{
-    // The copy in memory may hold changes that the disk does not: the next
-    // read takes the disk's content again.
-    m_changes.clear();
-    m_changed = false;
-    m_source.reset();
-    m_stamp.reset();
 }
 
 void RegistryHive::report(const QString& message)
@@ -392,7 +360,9 @@ void RegistryHive::reportUnreadableLines()
 {
     QList<RegFileError> fresh;
     for (const RegFileError& line : m_file.unreadable) {
-        const QString identity = line.reason + u'\n' + line.text;
+        // By a hash of what is wrong and the line: a file of a million such
+        // lines would hold them all again.
+        const size_t identity = qHashMulti(0, line.reason, line.text);
         if (!m_reportedLines.contains(identity)) {
             m_reportedLines.insert(identity);
             fresh.append(line);
@@ -410,6 +380,10 @@ void RegistryHive::refresh(DamageIs damageIs)
         if (m_stamp && *m_stamp == stamp)
             return;
         content = readSettled(OpenFile::open(m_filePath));
+        // Still being written: the copy in memory stands until it is done,
+        // and the next read looks again.
+        if (content && isSaveInProgress(*content))
+            return;
     } catch (const FileFailure& failure) {
         // Tried again at every read, so that the settings come back once the
         // file can be read; writes refuse to replace it meanwhile.
@@ -488,7 +462,7 @@ std::optional<QString> RegistryHive::syncLocked(const QString& target, const std
 
 std::optional<RegFileError> RegistryHive::adopt(const std::optional<FileContent>& content)
 {
-    const Source source{content.has_value(), content ? content->bytes : QByteArray()};
+    const Source source{content.has_value(), content ? digestOf(content->bytes) : ContentDigest{}};
     if (m_source && *m_source == source)
         return std::nullopt;
     m_damagedInPlace = false;

@@ -36,6 +36,9 @@ using HiveProblemReport = std::function<void(const QString& message)>;
 // opened before the save, cannot be noticed.
 class RegistryHive : public Registry {
 public:
+    // lockWait bounds each wait of a save: for another program's lock, and
+    // for another program's save in progress to settle. A save that would
+    // wait longer is refused as the file being in use, and kept.
     explicit RegistryHive(QString filePath, HiveProblemReport report = {},
                           std::chrono::milliseconds lockWait = std::chrono::seconds(1));
 
@@ -50,19 +53,25 @@ public:
     void beginChanges() override;
     void endChanges() override;
 
-    // A save refused because another program held the file keeps its
-    // changes (reads see them); the next save stores them with its own, or
-    // this, which waits at most the given time for the lock and stays
-    // silent while the file is still in use. Throws as endChanges does.
+    // A save refused for any reason (another program holding the file, a
+    // full disk) keeps its changes (reads see them); the next save stores
+    // them with its own, or this, which waits at most the given time for the
+    // lock and stays silent while they still cannot be stored: the refused
+    // save said why.
     bool hasKeptChanges() const;
     void storeKeptChanges(std::chrono::milliseconds wait);
+    // While changes are kept: which settings are not saved, and why.
+    std::optional<QString> unsavedChanges() const;
 
     const QString& filePath() const { return m_filePath; }
     const FileWriteCounts& writeCounts() const { return m_writeCounts; }
 
     // The moments of a save where another program's write is looked for,
     // for tests to write there.
-    enum class SaveStep { ReadUnderLock, BeforeRename, AfterRename };
+    // AtRename comes after the last look before the rename: what another
+    // program's rename puts in place then, the rename's exchange of names
+    // hands back.
+    enum class SaveStep { ReadUnderLock, BeforeRename, AtRename, AfterRename };
     void watchSaveSteps(std::function<void(SaveStep)> watcher) { m_saveSteps = std::move(watcher); }
 
 private:
@@ -77,7 +86,7 @@ private:
     // What the copy in memory was read from.
     struct Source {
         bool exists = false;
-        QByteArray bytes;
+        ContentDigest digest;
         bool operator==(const Source&) const = default;
     };
 
@@ -89,7 +98,6 @@ private:
     // Expects the changes to stand in the copy: stores them under the lock
     // in one replacement of the file. Throws FileFailure.
     void writeChanges();
-    void forgetChanges();
     // Brings the copy in memory up to date with the disk without the lock,
     // sparing the read while the file's stamp stays the same. Damage found is
     // reported, or thrown for a write to fail with.
@@ -102,14 +110,19 @@ private:
     // progress, as that leaves it once it has settled. Nothing when there
     // is no file.
     std::optional<FileContent> readSettled(const std::optional<OpenFile>& file) const;
+    // Whether the bytes look like another program's save under way, where a
+    // whole export stood.
+    bool isSaveInProgress(const FileContent& content) const;
     // Expects the lock to be held: whether the file at target is still the
-    // one read, with the bytes read. Where it is not, file and content are
-    // what is there now.
-    bool isUnchanged(const QString& target, std::optional<OpenFile>& file, std::optional<FileContent>& content) const;
+    // one read, with the bytes seen (nothing where there was no file). Where
+    // it is not, file and content are what is there now.
+    bool isUnchanged(const QString& target, std::optional<OpenFile>& file, const std::optional<ContentDigest>& seen,
+                     std::optional<FileContent>& content) const;
     // The save of another program that the rename replaced, if any: what it
     // wrote into the file read, or a file of its own.
     std::optional<FileContent> replacedSave(const Replacement::Outcome& outcome, const std::optional<OpenFile>& file,
-                                            const std::optional<FileContent>& content) const;
+                                            const std::optional<ContentDigest>& seen) const;
+    static std::optional<ContentDigest> digestOfContent(const std::optional<FileContent>& content);
     // Where the file really is; creates its folder where the path leads
     // through no link. Throws FileFailure.
     ResolvedPath writableTarget();
@@ -134,7 +147,7 @@ private:
     LockWaiter m_lockWaiter;
     std::function<void(SaveStep)> m_saveSteps;
     QString m_lastReported;
-    QSet<QString> m_reportedLines;
+    QSet<size_t> m_reportedLines;
     RegFile m_file;
     std::optional<Source> m_source;  // none before the first read and after a failed write
     std::optional<FileStamp> m_stamp;  // of the file m_source came from, when known
@@ -144,6 +157,7 @@ private:
     int m_changeDepth = 0;
     std::vector<Change> m_changes;  // held back until the outermost end
     bool m_changed = false;          // m_changes make m_file differ from the disk
+    QString m_keptBecause;           // why the last save of m_changes failed
     FileWriteCounts m_writeCounts;
 };
 

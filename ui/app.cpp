@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QTimeZone>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -81,10 +82,20 @@ int runApplication(int argc, char** argv)
             return 0;
     }
     // Problems with the file are met inside reads, wherever they happen; the
-    // message waits for the message loop.
-    RegistryHive hive(hivePath, [&application, &errors](const QString& message) {
-        QTimer::singleShot(0, &application, [&errors, message] { errors.show(message); });
-    });
+    // message waits for the message loop, or once it has ended goes out at
+    // once (to the standard error stream, as nothing waits for a click then).
+    // The clock never waits on another program: a save that meets its lock,
+    // or its save under way, is kept and stored by the retries below.
+    bool loopEnded = false;
+    RegistryHive hive(
+        hivePath,
+        [&application, &errors, &loopEnded](const QString& message) {
+            if (loopEnded)
+                errors.show(message);
+            else
+                QTimer::singleShot(0, &application, [&errors, message] { errors.show(message); });
+        },
+        std::chrono::milliseconds(0));
     DesktopNotification notification(QStringLiteral("Tempovane"), QStringLiteral("tempovane"),
                                      QStringLiteral(TEMPOVANE_APP_ID));
     TForm1 form1({hive, clock, title, errors}, choice, &notification);
@@ -111,27 +122,38 @@ int runApplication(int argc, char** argv)
         QApplication::closeAllWindows();
         QApplication::exit(0);
     });
-    // A save refused while another program held the file is stored as soon
-    // as it lets go, without holding up the clock, and at the latest at exit,
-    // where a few seconds' wait is cut short by a termination's deadline.
-    // The retries run only while something is kept: such a save fails, and
-    // every failure is shown.
+    // A save refused for any reason (another program holding the file, a
+    // full disk) is stored as soon as it can be, without holding up the
+    // clock, and at the latest at exit, where a few seconds' wait is cut
+    // short by a termination's deadline; what still cannot be stored then is
+    // named. The retries run only while something is kept: such a save
+    // fails, and every failure is shown.
+    // Each retry that fails waits twice as long, up to a few seconds, so
+    // that a full disk is not read and written four times a second.
+    static constexpr std::chrono::milliseconds FirstRetry(250);
+    static constexpr std::chrono::milliseconds LongestRetry(8000);
     QTimer keptChanges;
-    keptChanges.setInterval(std::chrono::milliseconds(250));
     QObject::connect(&keptChanges, &QTimer::timeout, &application, [&hive, &errors, &keptChanges] {
         errors.guard([&hive] { hive.storeKeptChanges(std::chrono::milliseconds(0)); });
         if (!hive.hasKeptChanges())
             keptChanges.stop();
+        else
+            keptChanges.setInterval(std::min(keptChanges.intervalAsDuration() * 2, LongestRetry));
     });
     errors.whenShowing([&hive, &keptChanges] {
-        if (hive.hasKeptChanges() && !keptChanges.isActive())
+        if (hive.hasKeptChanges() && !keptChanges.isActive()) {
+            keptChanges.setInterval(FirstRetry);
             keptChanges.start();
+        }
     });
     form1.show();
     const int status = application.exec();
+    loopEnded = true;
     keptChanges.stop();
     errors.stopWaitingForClicks();
     errors.guard([&hive] { hive.storeKeptChanges(std::chrono::seconds(5)); });
+    if (const std::optional<QString> unsaved = hive.unsavedChanges())
+        errors.show(*unsaved);
     return status;
 }
 
