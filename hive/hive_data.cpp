@@ -215,10 +215,17 @@ void HiveData::setValue(KeyHandle key, const QString& name, const RegistryValue&
 
 QStringList HiveData::subkeyNames(const QString& path) const
 {
+    // The keys below sort right after the key, a subkey's own subkeys
+    // right after it; a subkey only implied by a deeper key line is named
+    // by that line's path alone.
     QStringList names;
-    if (const Node* node = findNode(path)) {
-        for (const auto& entry : node->subkeys)
-            names.append(entry.second->name);
+    const qsizetype start = path.isEmpty() ? 0 : path.size() + 1;
+    for (auto it = path.isEmpty() ? m_keys.begin() : m_keys.upper_bound(path);
+         it != m_keys.end() && isBelow(it->first, path); ++it) {
+        QStringView name = QStringView(it->first).sliced(start);
+        name = name.first(name.indexOf(u'\\') < 0 ? name.size() : name.indexOf(u'\\'));
+        if (names.isEmpty() || !sameRegistryName(names.last(), name))
+            names.append(name.toString());
     }
     return names;
 }
