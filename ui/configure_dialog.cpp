@@ -3,6 +3,7 @@
 #include "core/color_text.h"
 #include "core/date_text.h"
 #include "core/settings_store.h"
+#include "platform/resize_steps.h"
 #include "platform/screen_centre.h"
 #include "ui/countdown_window.h"
 #include "ui/display_layout_apply.h"
@@ -41,6 +42,7 @@ TForm2::TForm2(TForm1& mainWindow, TForm3& infoWindow, Registry& registry, Error
 {
     ui->setupUi(this);
     scaleDesignedGeometry(*this);
+    countResizeStepsFromOwnSize(*this);
     // The About text starts a little below the top of the group's contents,
     // clear of its frame, however much room the group's title takes in this font.
     const int belowFrame = ui->GroupBox2->contentsRect().top() + 3;

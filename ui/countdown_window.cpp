@@ -5,6 +5,7 @@
 #include "core/wall_clock.h"
 #include "platform/clock.h"
 #include "platform/desktop_notification.h"
+#include "platform/resize_steps.h"
 #include "platform/topmost_band.h"
 #include "platform/urgency_hint.h"
 #include "ui/application_title.h"
@@ -68,6 +69,7 @@ TForm1::TForm1(const MainWindowServices& services, const CountdownChoice& choice
         setAccessibleCaption(*controls.fields[i], *controls.captions[i]);
     }
     setFixedSize(size());
+    countResizeStepsFromOwnSize(*this);
     setWindowIcon(programIcon());
     m_caption = windowTitle();
     wireHandlers();

@@ -1,5 +1,6 @@
 #include "ui/info_window.h"
 
+#include "platform/resize_steps.h"
 #include "platform/screen_centre.h"
 #include "ui/shell_open.h"
 #include "ui_info_window.h"
@@ -15,6 +16,7 @@ TForm3::TForm3(QWidget* parent)
 {
     ui->setupUi(this);
     scaleDesignedGeometry(*this);
+    countResizeStepsFromOwnSize(*this);
     ui->Edit1->setText(QStringLiteral(TEMPOVANE_INFO_ADDRESS));
     ui->Edit1->setAccessibleDescription(ui->Edit1->text());
     wireHandlers();

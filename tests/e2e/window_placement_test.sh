@@ -5,7 +5,10 @@
 # the frame's and comes back to the pixel, restart after restart; a saved
 # minimised state starts minimised (i3 minimises nothing); a title bar off
 # the screen is pulled back wholly into the work area, and the position the
-# window's size hints give is the one it was pulled to.
+# window's size hints give is the one it was pulled to. With the toolkit's
+# scaling (QT_SCALE_FACTOR=2, Xft.dpi 144 and 192), under Openbox and Fluxbox,
+# the Configure dialog opens at its designed size times the scale, centred,
+# and closes again.
 program=$1
 source "$(dirname "$0")/lib.sh"
 start_display
@@ -160,7 +163,12 @@ under i3
 # client area's right edge, opens centred on the screen, frame included, to
 # the pixel (with the toolkit's scaling, its own coordinates name every
 # second pixel only, or two of every three).
-dialog_centred_at_scale() { # what
+dialog_size_near() { # width height
+  local width height
+  read -r _ _ width height <<<"$(geometry_of "$dialog")"
+  [ $((width - $1)) -ge -1 ] && [ $((width - $1)) -le 1 ] && [ $((height - $2)) -ge -1 ] && [ $((height - $2)) -le 1 ]
+}
+dialog_centred_at_scale() { # what scale window-manager
   local width
   read -r _ _ width _ <<<"$(geometry)"
   for _ in 1 2 3; do
@@ -168,8 +176,18 @@ dialog_centred_at_scale() { # what
     wait_until dialog_is_up && break
   done
   [ -n "$dialog" ] || { fail "$1: no Configure dialog"; return; }
-  wait_until centred_on_screen "$dialog" || true
-  centred_on_screen "$dialog" && echo "ok: $1: the Configure dialog opens centred" \
+  # Its designed client area, 335 x 357, times the scale, to a pixel.
+  local expected_width expected_height dialog_width dialog_height
+  expected_width=$(awk -v s="$2" 'BEGIN { printf "%d", 335 * s + 0.5 }')
+  expected_height=$(awk -v s="$2" 'BEGIN { printf "%d", 357 * s + 0.5 }')
+  wait_until dialog_size_near "$expected_width" "$expected_height" \
+    && echo "ok: $1: the Configure dialog opens at its designed size" \
+    || fail "$1: the Configure dialog's client area is $(geometry_of "$dialog"), not ${expected_width} x ${expected_height}"
+  # The frame Fluxbox draws is up to 4 px smaller than the one it announces.
+  local off=1
+  [ "$3" == fluxbox ] && off=2
+  wait_until centred_on_screen "$dialog" "$off" || true
+  centred_on_screen "$dialog" "$off" && echo "ok: $1: the Configure dialog opens centred" \
     || fail "$1: the Configure dialog's frame at $(outer_frame "$dialog") is not centred"
   # OK has the focus at the first opening.
   xdotool windowfocus --sync "$dialog" 2>/dev/null || true
@@ -180,9 +198,9 @@ dialog_centred_at_scale() { # what
 }
 # Scaled: the toolkit's own coordinates are halves or two-thirds of the
 # screen's pixels, but the frame still comes back to the pixel.
-scaled() { # what, window manager, then the environment of the program
-  local what=$1 wm=$2
-  shift 2
+scaled() { # what, scale, window manager, then the environment of the program
+  local what=$1 scale=$2 wm=$3
+  shift 3
   echo "--- $what, window manager: $wm"
   rm -rf "$XDG_CONFIG_HOME"
   [ "$wm" != none ] && start_window_manager "$wm"
@@ -194,7 +212,7 @@ scaled() { # what, window manager, then the environment of the program
     wait_until found_window || { fail "$what: no window"; break; }
     wait_until framed "$wm" || fail "$what: not framed"
     if [ -z "$placed" ]; then
-      dialog_centred_at_scale "$what"
+      dialog_centred_at_scale "$what" "$scale" "$wm"
       xdotool windowmove "$window" 37 451
       wait_until frame_at 37 451 || fail "$what: the move did not land: $(frame)"
       placed=$(frame)
@@ -208,11 +226,14 @@ scaled() { # what, window manager, then the environment of the program
   stop_window_manager
 }
 found_window() { window=$(xdotool search --onlyvisible --classname '^tempovane$' 2>/dev/null | sort -n | head -n1 || true); [ -n "$window" ]; }
-scaled "QT_SCALE_FACTOR=2" none QT_SCALE_FACTOR=2
-scaled "QT_SCALE_FACTOR=2" openbox QT_SCALE_FACTOR=2
+scaled "QT_SCALE_FACTOR=2" 2 none QT_SCALE_FACTOR=2
+scaled "QT_SCALE_FACTOR=2" 2 openbox QT_SCALE_FACTOR=2
+scaled "QT_SCALE_FACTOR=2" 2 fluxbox QT_SCALE_FACTOR=2
 for dpi in 144 192; do
   echo "Xft.dpi: $dpi" | xrdb -merge
-  scaled "Xft.dpi $dpi" openbox
+  for wm in openbox fluxbox; do
+    scaled "Xft.dpi $dpi" "$(awk -v d="$dpi" 'BEGIN { print d / 96 }')" "$wm"
+  done
 done
 xrdb -remove
 
