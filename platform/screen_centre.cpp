@@ -53,8 +53,17 @@ void centreOnScreen(QWidget& window)
                               area.top() + (area.height() - outer.height()) / 2);
     // A move places the frame where the toolkit knows the frame. Where it
     // does not yet, the frame's corner is asked for as such (north-west
-    // gravity): i3 takes any position it is given for the frame's.
+    // gravity): i3 takes any position it is given for the frame's. A window
+    // manager that tells nothing of its frames (i3 again) is given the
+    // frame's corner at every later opening too: the move would hand it the
+    // client area's corner, one title bar lower.
     const QPoint position = toolkitPosition(window, outerTopLeft);
+    if (!known.isNull() && framesGoUntold(window)) {
+        // The toolkit puts its client area's corner where the frame's
+        // corner was asked for.
+        window.move(position - QPoint(known.left(), known.top()));
+        return;
+    }
     window.move(position);
     if (QWindow* handle = window.windowHandle(); handle && known.isNull())
         handle->setFramePosition(position);
