@@ -13,6 +13,7 @@
 #include "ui_configure_dialog.h"
 #include "widgets/accessible_caption.h"
 #include "widgets/design_scale.h"
+#include "widgets/text_fit.h"
 
 #include <QKeyEvent>
 #include <QTimer>
@@ -43,10 +44,6 @@ TForm2::TForm2(TForm1& mainWindow, TForm3& infoWindow, Registry& registry, Error
     ui->setupUi(this);
     scaleDesignedGeometry(*this);
     countResizeStepsFromOwnSize(*this);
-    // The About text starts a little below the top of the group's contents,
-    // clear of its frame, however much room the group's title takes in this font.
-    const int belowFrame = ui->GroupBox2->contentsRect().top() + 3;
-    ui->Label3->move(ui->Label3->x(), std::max(ui->Label3->y(), belowFrame));
     ui->Label3->setText(ui->Label3->text().replace(QLatin1String("@TEMPOVANE_VERSION@"), QLatin1String(TEMPOVANE_VERSION)));
     ui->Label4->setText(WebAddress);
     ui->Label5->setText(QStringLiteral("E-Mail:  ") + MailAddress);
@@ -60,6 +57,15 @@ TForm2::TForm2(TForm1& mainWindow, TForm3& infoWindow, Registry& registry, Error
                                                          ui->Label10, ui->Label4, ui->Label5, ui->Label6};
     for (AutoSizeLabel* caption : captions)
         caption->fitToText();
+    // The About text starts a little below the top of the group's contents,
+    // clear of its frame, however much room the group's title takes in this font.
+    const int designedTop = ui->Label3->y();
+    const auto placeAboutText = [this, designedTop] {
+        const int belowFrame = ui->GroupBox2->contentsRect().top() + 3;
+        ui->Label3->move(ui->Label3->x(), std::max(designedTop, belowFrame));
+    };
+    placeAboutText();
+    fitTextsToTheirPlaces(*this, placeAboutText);
     // Each field is labelled by the caption on its left; the size field sits
     // beside the font list, under the same caption.
     const std::pair<QWidget*, AutoSizeLabel*> captioned[] = {
