@@ -14,12 +14,18 @@
 namespace tempovane {
 namespace {
 
+// The frame the toolkit knows around the window; none where what it knows is
+// no frame: while KWin is still framing a window the toolkit may find a
+// frame smaller than the window in it.
 QMargins frameMargins(const QWidget& window)
 {
     const QRect outer = window.frameGeometry();
     const QRect client = window.geometry();
-    return {client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
-            outer.bottom() - client.bottom()};
+    const QMargins margins(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                           outer.bottom() - client.bottom());
+    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
+        return {};
+    return margins;
 }
 
 QMargins scaled(const QMargins& margins, qreal ratio)

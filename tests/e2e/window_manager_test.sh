@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real program under Openbox and Fluxbox (started after the program) and
-# under Xfwm4 and i3 (started before it): the window is framed and laid out;
+# The real program under Openbox, Fluxbox and Mutter (started after the
+# program) and under Xfwm4, i3 and KWin (started before it): the window is framed and laid out;
 # "T" and "B" move it into and out of the band above all others without
 # moving or resizing it, and while minimised its title carries the countdown
 # (i3 has neither band nor minimising); the Configure dialog opens centred,
@@ -110,5 +110,7 @@ under openbox after
 under xfwm4 before
 under fluxbox after
 under i3 before
+have_wm kwin && under kwin before
+have_wm mutter && under mutter after
 
 finish

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The main window's size and place on the real program with no window
-# manager, under Openbox, Xfwm4, Fluxbox and i3: the client area is the same
+# manager, under Openbox, Xfwm4, Fluxbox, i3, KWin and Mutter: the client area is the same
 # under every frame and does not change once mapped; the saved position is
 # the frame's and comes back to the pixel, restart after restart; a saved
 # minimised state starts minimised (i3 minimises nothing); a title bar off
@@ -48,7 +48,7 @@ wm_state() { xprop -id "$window" WM_STATE 2>/dev/null | sed -n 's/.*window state
 is_normal() { [ "$(wm_state)" == Normal ]; }
 
 client_sizes=()
-under() { # none | openbox | xfwm4 | fluxbox | i3
+under() { # none | openbox | xfwm4 | fluxbox | i3 | kwin | mutter
   local wm=$1 size placed norm
   echo "--- window manager: $wm"
   rm -rf "$XDG_CONFIG_HOME"
@@ -136,17 +136,21 @@ under() { # none | openbox | xfwm4 | fluxbox | i3
     wait_until framed "$wm" || fail "not framed"
     # Into the corner to the pixel where the window manager draws the frame
     # it announces; Fluxbox draws a thinner one, and i3 announces none, so
-    # that the designed frame stands in for its thinner one.
+    # that the designed frame stands in for its thinner one. KWin announces
+    # its frame only once it has framed the window: the designed frame stands
+    # in as the window is placed, and KWin itself keeps its taller frame on
+    # the screen, so that it, not the size hints, gives the frame's place.
     at_corner() {
       read -r left top right bottom <<<"$(frame)"
       read -r corner_x corner_y <<<"$corner"
       [ "$right" -le "$corner_x" ] && [ "$bottom" -le "$corner_y" ] && [ "$left" -ge 0 ] && [ "$top" -ge 0 ] \
-        && { [ "$right $bottom" == "$corner" ] || [ "$wm" == fluxbox ] || [ "$wm" == i3 ]; } \
+        && { [ "$right $bottom" == "$corner" ] || [ "$wm" == fluxbox ] || [ "$wm" == i3 ] || [ "$wm" == kwin ]; } \
         && [ $((corner_x - right)) -le 6 ] && [ $((corner_y - bottom)) -le 6 ]
     }
     wait_until at_corner && echo "ok: size $fontsize from $norm: pulled wholly into the work area, into its corner ($(frame))" \
       || fail "size $fontsize from $norm: the frame is at $(frame), the work area ends at $corner"
-    [ "$wm" == none ] || check_eq "size $fontsize: the size hints give the frame's place" "$left $top" "$(hinted_position)"
+    [ "$wm" == none ] || [ "$wm" == kwin ] \
+      || check_eq "size $fontsize: the size hints give the frame's place" "$left $top" "$(hinted_position)"
     stop_app
     sed -i '/\\data\]$/,$d' "$hive"
   done
@@ -158,6 +162,8 @@ under openbox
 under xfwm4
 under fluxbox
 under i3
+have_wm kwin && under kwin
+have_wm mutter && under mutter
 
 # The Configure dialog, from "?" at the top of the button column along the
 # client area's right edge, opens centred on the screen, frame included, to
