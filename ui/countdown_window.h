@@ -94,6 +94,7 @@ private:
     void noticeAtZero();
     void wireHandlers();
     void addShortcuts();
+    void showTopmostBand(bool topmost);
     void scheduleNextTick();
     void firstShowing();
     void showWindowTexts();

@@ -3,6 +3,7 @@
 #include "widgets/control_accessible.h"
 
 #include <QPushButton>
+#include <QVariant>
 
 namespace tempovane {
 namespace {
@@ -34,6 +35,10 @@ public:
         QAccessible::State state = ControlAccessible::state();
         state.pressed = button()->isDown();
         state.defaultButton = button()->isDefault();
+        if (const QVariant checked = button()->property(AccessibleCheckedProperty); checked.isValid()) {
+            state.checkable = true;
+            state.checked = checked.toBool();
+        }
         return state;
     }
 
