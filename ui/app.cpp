@@ -53,7 +53,6 @@ int runApplication(int argc, char** argv)
     }
     SharedMemoryDrawingChoice drawing;
     QApplication application(argc, argv);
-    drawing.applied();
     QApplication::setApplicationName(QStringLiteral("tempovane"));
     QGuiApplication::setDesktopFileName(QStringLiteral(TEMPOVANE_APP_ID));
     useTheDesignFont();

@@ -3,6 +3,7 @@
 #include "core/color_text.h"
 #include "core/date_text.h"
 #include "core/settings_store.h"
+#include "platform/resize_steps.h"
 #include "platform/screen_centre.h"
 #include "ui/countdown_window.h"
 #include "ui/display_layout_apply.h"
@@ -12,6 +13,7 @@
 #include "ui_configure_dialog.h"
 #include "widgets/accessibility/accessible_caption.h"
 #include "widgets/design_scale.h"
+#include "widgets/text_fit.h"
 
 #include <QKeyEvent>
 #include <QTimer>
@@ -41,10 +43,7 @@ TForm2::TForm2(TForm1& mainWindow, TForm3& infoWindow, Registry& registry, Error
 {
     ui->setupUi(this);
     scaleDesignedGeometry(*this);
-    // The About text starts a little below the top of the group's contents,
-    // clear of its frame, however much room the group's title takes in this font.
-    const int belowFrame = ui->GroupBox2->contentsRect().top() + 3;
-    ui->Label3->move(ui->Label3->x(), std::max(ui->Label3->y(), belowFrame));
+    countResizeStepsFromOwnSize(*this);
     ui->Label3->setText(ui->Label3->text().replace(QLatin1String("@TEMPOVANE_VERSION@"), QLatin1String(TEMPOVANE_VERSION)));
     ui->Label4->setText(WebAddress);
     ui->Label5->setText(QStringLiteral("E-Mail:  ") + MailAddress);
@@ -58,6 +57,15 @@ TForm2::TForm2(TForm1& mainWindow, TForm3& infoWindow, Registry& registry, Error
                                                          ui->Label10, ui->Label4, ui->Label5, ui->Label6};
     for (AutoSizeLabel* caption : captions)
         caption->fitToText();
+    // The About text starts a little below the top of the group's contents,
+    // clear of its frame, however much room the group's title takes in this font.
+    const int designedTop = ui->Label3->y();
+    const auto placeAboutText = [this, designedTop] {
+        const int belowFrame = ui->GroupBox2->contentsRect().top() + 3;
+        ui->Label3->move(ui->Label3->x(), std::max(designedTop, belowFrame));
+    };
+    placeAboutText();
+    fitTextsToTheirPlaces(*this, placeAboutText);
     // Each field is labelled by the caption on its left; the size field sits
     // beside the font list, under the same caption.
     const std::pair<QWidget*, AutoSizeLabel*> captioned[] = {
@@ -151,7 +159,7 @@ void TForm2::btnCloseCFGClick()
     const TDateTime day = date.isValid() ? toDateTime(date, QTime(0, 0)) : 0.0;
     const long double time = ui->spHour->value() * (1.0L / 24) + ui->spMin->value() * (1.0L / 1440)
         + ui->spSec->value() * (1.0L / 86400);
-    const TDateTime t = day + double(time);
+    const TDateTime t = withTimeOfDay(day, double(time));
     m_mainWindow.FTarget = t;
 
     {

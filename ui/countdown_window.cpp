@@ -6,6 +6,7 @@
 #include "core/wall_clock.h"
 #include "platform/clock.h"
 #include "platform/desktop_notification.h"
+#include "platform/resize_steps.h"
 #include "platform/topmost_band.h"
 #include "platform/urgency_hint.h"
 #include "ui/application_title.h"
@@ -14,11 +15,13 @@
 #include "ui/program_icon.h"
 #include "ui/settings_load.h"
 #include "ui_countdown_window.h"
+#include "widgets/accessibility/accessibility.h"
 #include "widgets/accessibility/accessible_caption.h"
 #include "widgets/design_scale.h"
 #include "widgets/font_height_field.h"
 #include "widgets/system_colors.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -71,10 +74,12 @@ TForm1::TForm1(const MainWindowServices& services, const CountdownChoice& choice
         setAccessibleCaption(*controls.fields[i], *controls.captions[i]);
     }
     setFixedSize(size());
+    countResizeStepsFromOwnSize(*this);
     setWindowIcon(programIcon());
     m_caption = windowTitle();
     wireHandlers();
     addShortcuts();
+    showTopmostBand(false);
     FormCreate();
     Timer1.setSingleShot(true);
     Timer1.setTimerType(Qt::PreciseTimer);
@@ -308,6 +313,7 @@ void TForm1::Button2Click()
     setTopmost(*this, true);
     ui->Button2->setEnabled(false);
     ui->Button3->setEnabled(true);
+    showTopmostBand(true);
 }
 
 void TForm1::Button3Click()
@@ -315,6 +321,26 @@ void TForm1::Button3Click()
     setTopmost(*this, false);
     ui->Button2->setEnabled(true);
     ui->Button3->setEnabled(false);
+    showTopmostBand(false);
+}
+
+// "T" and "B" are toggles to assistive technology, each checked while the
+// window is in the band it names; Ctrl+T and Ctrl+B leave the focus where it
+// is, so the change is sent as a toggle's change of state, which a screen
+// reader tells.
+void TForm1::showTopmostBand(bool topmost)
+{
+    const std::pair<QPushButton*, bool> buttons[] = {{ui->Button2, topmost}, {ui->Button3, !topmost}};
+    for (const auto& [button, checked] : buttons) {
+        const bool changed = button->property(AccessibleCheckedProperty) != QVariant(checked);
+        button->setProperty(AccessibleCheckedProperty, checked);
+        if (!changed)
+            continue;
+        QAccessible::State state;
+        state.checked = true;
+        QAccessibleStateChangeEvent event(button, state);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TForm1::setCaption(const QString& caption)

@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
 # The program as a screen reader and a keyboard-only user meet it: its
 # accessible tree read through AT-SPI on a private session bus, and its keys,
-# with no window manager and under Openbox and Xfwm4; and its countdown dialog. Skipped (77) where the
+# with no window manager and under Openbox, Xfwm4, KWin and Mutter; and its
+# countdown dialog. Skipped (77) where the
 # accessibility bus cannot be reached.
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
-# A private session bus, on which the accessibility bus starts on demand.
+# A private session bus, on which the accessibility bus starts on demand,
+# with its socket in a runtime folder of its own: without one it is
+# ~/.cache/at-spi/bus, which any other run on the machine takes over.
 if [ -z "${TEMPOVANE_PRIVATE_BUS:-}" ]; then
   command -v dbus-run-session >/dev/null || { echo "SKIP: no dbus-run-session"; exit 77; }
-  TEMPOVANE_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  TEMPOVANE_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
+  status=$?
+  rm -rf "$XDG_RUNTIME_DIR"
+  exit "$status"
 fi
 
 # The system's Python, for which the AT-SPI bindings are installed.
@@ -29,12 +37,16 @@ kill_app
 
 # Under window managers: the window has the focus as it appears, its keys put
 # it into the topmost band and out again, and Ctrl+, opens Configure, from
-# which OK returns the focus to the window.
+# which OK returns the focus to the window; "T" pressed through its action
+# while the window is minimised takes effect.
 window_is_above() { [[ "$(net_wm_state)" == *_NET_WM_STATE_ABOVE* ]]; }
 window_is_not_above() { ! window_is_above; }
 window_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" == "$window" ]; }
 dialog_is_gone() { ! dialog_is_up; }
-for wm in openbox xfwm4; do
+window_is_hidden() { [[ "$(net_wm_state)" == *_NET_WM_STATE_HIDDEN* ]]; }
+window_is_shown() { ! window_is_hidden && [ "$(xwininfo -id "$window" | sed -n 's/.*Map State: //p')" == IsViewable ]; }
+for wm in openbox xfwm4 kwin mutter; do
+  have_wm "$wm" || continue
   start_window_manager "$wm"
   start_app
   wait_until window_has_focus && echo "ok: $wm: the window has the focus as it appears" \
@@ -53,6 +65,18 @@ for wm in openbox xfwm4; do
     || fail "$wm: the focus is on $(xdotool getwindowfocus) after Configure"
   xdotool key --clearmodifiers ctrl+t
   wait_until window_is_above && echo "ok: $wm: its keys work again" || fail "$wm: Ctrl+T after Configure"
+  xdotool key --clearmodifiers ctrl+b
+  wait_until window_is_not_above || fail "$wm: Ctrl+B after Configure"
+  # "T" pressed while the window is minimised: the window manager still
+  # manages it, and the window is above the others once restored.
+  xdotool windowminimize "$window"
+  wait_until window_is_hidden || fail "$wm: not minimised: $(net_wm_state)"
+  "$python" "$here/accessible_tree.py" click "Always on top" || fail "$wm: \"T\" not pressed while minimised"
+  sleep 0.5
+  xdotool windowactivate "$window" 2>/dev/null || xdotool windowmap "$window"
+  wait_until window_is_shown || fail "$wm: not restored: $(net_wm_state)"
+  wait_until window_is_above && echo "ok: $wm: \"T\" while minimised puts the window above the others" \
+    || fail "$wm: \"T\" while minimised: $(net_wm_state)"
   kill_app
   stop_window_manager
 done
