@@ -1,17 +1,24 @@
 #pragma once
 
+#include "core/zero_choice.h"
+
 #include <QDateTime>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 namespace tempovane {
 
 // What the command line chose for this window: the instant it counts down
-// to (--until, --for), and the profile that keeps its settings apart.
+// to (--until, --for), the profile that keeps its settings apart, and what
+// happens at zero.
 struct CountdownChoice {
     std::optional<QDateTime> target;  // in UTC; nothing: the fixed instant
     QString profile;                  // empty: the main key
+    // A duration's length (--for), by which it starts again.
+    std::optional<std::chrono::seconds> duration = std::nullopt;
+    ZeroChoice atZero = {};
 };
 
 // The key that holds a profile's settings: its "data" section and its

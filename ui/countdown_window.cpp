@@ -1,10 +1,12 @@
 #include "ui/countdown_window.h"
 
 #include "core/countdown.h"
+#include "core/repeat_schedule.h"
 #include "core/tick_phase.h"
 #include "core/wall_clock.h"
 #include "platform/clock.h"
 #include "platform/desktop_notification.h"
+#include "platform/event_sound.h"
 #include "platform/topmost_band.h"
 #include "platform/urgency_hint.h"
 #include "ui/application_title.h"
@@ -12,6 +14,7 @@
 #include "ui/error_display.h"
 #include "ui/program_icon.h"
 #include "ui/settings_load.h"
+#include "ui/zero_command.h"
 #include "ui_countdown_window.h"
 #include "widgets/accessible_caption.h"
 #include "widgets/design_scale.h"
@@ -20,10 +23,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLoggingCategory>
 #include <QShortcut>
 
 namespace tempovane {
 namespace {
+// Each zero as the program met it: the instant due and the clock's reading
+// then, for whoever checks the timing (QT_LOGGING_RULES="tempovane.zero.debug=true").
+Q_LOGGING_CATEGORY(zeroLog, "tempovane.zero", QtWarningMsg)
+
 // Where the window's frame opens when no placement of it was saved.
 constexpr QPoint DesignedPosition(183, 108);
 
@@ -42,12 +50,12 @@ QString placementSection(const QString& profile)
 } // namespace
 
 TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
-    : TForm1(services, CountdownChoice{}, nullptr, parent)
+    : TForm1(services, CountdownChoice{}, nullptr, nullptr, parent)
 {
 }
 
 TForm1::TForm1(const MainWindowServices& services, const CountdownChoice& choice, DesktopNotice* notice,
-               QWidget* parent)
+               EventSound* sound, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::TForm1>())
@@ -56,6 +64,7 @@ TForm1::TForm1(const MainWindowServices& services, const CountdownChoice& choice
     , m_mapRequestRetry(*this)
     , m_choice(choice)
     , m_notice(notice)
+    , m_sound(sound)
 {
     ui->setupUi(this);
     scaleDesignedGeometry(*this);
@@ -134,12 +143,20 @@ void TForm1::FormActivate()
     if (m_configureDialog)
         loadDisplaySettings(*this, *m_configureDialog, m_services.registry);
     if (m_choice.target) {
-        const QDateTime now = m_services.clock.now();
-        const QDateTime shown = m_choice.target->toTimeZone(zoneOf(now));
-        FTarget = toDateTime(shown.date(), shown.time());
-        m_countedInstant = m_choice.target;
+        countTo(*m_choice.target);
         // A notice is due only for an instant still ahead.
-        m_noticeDue = !HasReachedZero(ComputeReading(*m_countedInstant, now));
+        m_noticeDue = !HasReachedZero(ComputeReading(*m_countedInstant, m_services.clock.now()));
+        if (m_notice) {
+            NoticeResponses responses;
+            if (m_choice.duration)
+                responses.restart = [this] { m_services.errors.guard([this] { restartDuration(); }); };
+            responses.bringForward = [this] { bringForward(); };
+            m_notice->setResponses(std::move(responses));
+        }
+        // Readied once the window is up, so that the sound starts at zero
+        // itself and the window's start does not wait for the sound server.
+        if (m_noticeDue && m_choice.atZero.sound && m_sound)
+            QTimer::singleShot(0, this, [this] { m_sound->prepare(); });
     } else {
         FTarget = FixedTarget;
     }
@@ -167,17 +184,68 @@ void TForm1::Timer1Timer()
     }
 }
 
-// Once per run, at the first tick that shows zero or less (a later one when
+void TForm1::countTo(const QDateTime& instant)
+{
+    const QDateTime shown = instant.toTimeZone(zoneOf(m_services.clock.now()));
+    FTarget = toDateTime(shown.date(), shown.time());
+    m_countedInstant = instant;
+}
+
+// Once per zero, at the first tick that shows zero or less (a later one when
 // the machine slept through zero).
 void TForm1::noticeAtZero()
 {
+    const QDateTime now = m_services.clock.now();
+    const QDateTime instant = m_countedInstant->toTimeZone(zoneOf(now));
+    qCDebug(zeroLog, "zero due %lld, reached %lld", instant.toMSecsSinceEpoch(), now.toMSecsSinceEpoch());
+    // The next cycle counts from the zero that was due, not from this tick:
+    // cycles do not drift.
+    if (m_choice.atZero.repeat && m_choice.duration) {
+        countTo(nextCycleEnd(*m_countedInstant, *m_choice.duration, now));
+        m_noticeDue = true;
+    }
+    if (m_choice.atZero.sound && m_sound)
+        m_sound->play();
     if (m_notice) {
         const QString summary = m_caption.isEmpty() ? QApplication::applicationName() : m_caption;
-        const QDateTime instant = m_countedInstant->toTimeZone(zoneOf(m_services.clock.now()));
         m_notice->send(summary, QLocale().toString(instant, QLocale::LongFormat));
     }
-    m_urgent = true;
-    setUrgencyHint(*this, true);
+    // A user at the window has seen zero already.
+    if (!isActiveWindow()) {
+        m_urgent = true;
+        setUrgencyHint(*this, true);
+    }
+    if (!m_choice.atZero.command.isEmpty()) {
+        if (const std::optional<QString> failure = runZeroCommand(m_choice.atZero.command, m_caption, instant)) {
+            // Shown after this tick: the message box waits for its click,
+            // and the count goes on meanwhile.
+            QTimer::singleShot(0, this, [this, message = *failure] { m_services.errors.show(message); });
+        }
+    }
+}
+
+void TForm1::restartDuration()
+{
+    if (!m_choice.duration)
+        return;
+    countTo(m_services.clock.now().toUTC().addSecs(m_choice.duration->count()));
+    m_noticeDue = true;
+    if (m_urgent) {
+        m_urgent = false;
+        setUrgencyHint(*this, false);
+    }
+    Timer1Timer();
+    // The ticks follow the new start's fraction of a second.
+    scheduleNextTick();
+}
+
+void TForm1::bringForward()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 void TForm1::Button1Click()
@@ -235,7 +303,8 @@ void TForm1::timerExpired()
 
 void TForm1::scheduleNextTick()
 {
-    Timer1.start(msUntilNextTick(m_services.clock.now().time().msec()));
+    const int phase = m_countedInstant ? int(m_countedInstant->toMSecsSinceEpoch() % 1000) : 0;
+    Timer1.start(msUntilNextTick(msecWithinPhasedSecond(m_services.clock.now().toMSecsSinceEpoch(), phase)));
 }
 
 // Taskbars show the window's icon name, or its title while it is minimised:

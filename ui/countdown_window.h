@@ -25,6 +25,7 @@ class AutoSizeLabel;
 class Clock;
 class DesktopNotice;
 class ErrorDisplay;
+class EventSound;
 class FontHeightField;
 class Registry;
 class TForm2;
@@ -46,15 +47,17 @@ struct DisplayControls {
 
 // The main window: the countdown in four fields, ticking once a second,
 // with the countdown also published as the application title. A chosen
-// target is counted in real time to its instant; when the count reaches
-// zero during the run, the notice gets a message and the window its
-// urgency hint. A chosen profile keeps the settings and placement apart.
+// target is counted in real time to its instant, on the instant's own
+// fraction of a second; when the count reaches zero during the run, the
+// sound plays, the notice gets a message, the command runs and, unless the
+// user is at the window, it gets its urgency hint; a repeating duration
+// starts again. A chosen profile keeps the settings and placement apart.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(const MainWindowServices& services, QWidget* parent = nullptr);
     TForm1(const MainWindowServices& services, const CountdownChoice& choice, DesktopNotice* notice = nullptr,
-           QWidget* parent = nullptr);
+           EventSound* sound = nullptr, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The Configure dialog that "?" opens.
@@ -70,6 +73,12 @@ public:
     void Button2Click();
     void Button3Click();
 
+    // A duration counts its whole length again from now (the notice's
+    // "Restart").
+    void restartDuration();
+    // Shows the window, unminimised, in front (the click on the notice).
+    void bringForward();
+
     // The window's own title, shown in its title bar while it is not minimised.
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
@@ -81,6 +90,9 @@ public:
     // What each expiry of the timer does: the tick, then the next one due.
     void timerExpired();
     const QTimer& timer() const { return Timer1; }
+    // The instant counted down to, in UTC; nothing while the fixed target
+    // (or none) is counted.
+    std::optional<QDateTime> countedInstant() const { return m_countedInstant; }
 
     // The first showing takes the placement back and runs the activation
     // before the native window exists.
@@ -92,6 +104,7 @@ protected:
 
 private:
     void noticeAtZero();
+    void countTo(const QDateTime& instant);
     void wireHandlers();
     void addShortcuts();
     void scheduleNextTick();
@@ -109,6 +122,7 @@ private:
     bool m_shown = false;
     CountdownChoice m_choice;
     DesktopNotice* m_notice = nullptr;
+    EventSound* m_sound = nullptr;
     // The instant counted down to, from the activation on; nothing while the
     // fixed target (or none) is counted.
     std::optional<QDateTime> m_countedInstant;

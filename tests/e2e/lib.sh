@@ -38,6 +38,9 @@ start_display() {
 }
 
 export XDG_CONFIG_HOME="$work/config"
+# No sound reaches the machine's own speakers: the program's event sounds go
+# to a sound server that is not there, unless a test starts its own.
+export CANBERRA_DRIVER=pulse PULSE_SERVER="unix:$work/no-sound-server"
 hive="$XDG_CONFIG_HOME/tempovane/registry.reg"
 
 # Starts the program, with the options in app_args, and returns at once,

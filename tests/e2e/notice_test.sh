@@ -51,6 +51,9 @@ check_match "the count as it starts" '^0 Days 0:0:[3-8]$' "$(icon_name)"
 check_eq "the window's title" "Launch" "$(window_name)"
 check_eq "nothing received before zero" "" "$(received)"
 if urgent; then fail "urgent before zero"; else echo "ok: no urgency hint before zero"; fi
+# The user has gone elsewhere (the window takes the focus as it appears):
+# the zero is one they have not seen.
+xdotool windowfocus --sync "$(xwininfo -root | awk '/Window id:/ {print $4}')"
 
 for _ in $(seq 200); do icon_name_matches '^0 Days 0:0:-[2-9]$' && break; sleep 0.1; done
 check_match "negative after zero" '^0 Days 0:0:-[2-9]$' "$(icon_name)"
