@@ -11,13 +11,4 @@ constexpr int msUntilNextTick(int msecWithinSecond)
     return msecWithinSecond < 500 ? 1000 - msecWithinSecond : 2000 - msecWithinSecond;
 }
 
-// Where an instant lies within a second whose ticks fall `phase` ms after
-// the whole wall-clock seconds: a count to an instant with a fraction of a
-// second ticks on that fraction, so that its seconds change, and its zero
-// comes, as whole seconds of it pass.
-constexpr int msecWithinPhasedSecond(long long msecsSinceEpoch, int phase)
-{
-    return int(((msecsSinceEpoch - phase) % 1000 + 1000) % 1000);
-}
-
 } // namespace tempovane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/stored_countdown.h"
 #include "core/zero_choice.h"
 
 #include <QDateTime>
@@ -16,10 +17,14 @@ namespace tempovane {
 struct CountdownChoice {
     std::optional<QDateTime> target;  // in UTC; nothing: the fixed instant
     QString profile;                  // empty: the main key
-    // A duration's length (--for), by which it starts again.
+    // --for: the target is this long after the start.
     std::optional<std::chrono::seconds> duration = std::nullopt;
     ZeroChoice atZero = {};
 };
+
+// What the command line gives the window to count: an instant, a duration
+// running from the start, or nothing.
+std::optional<StoredCountdown> chosenCountdown(const CountdownChoice& choice);
 
 // The key that holds a profile's settings: its "data" section and its
 // placement values. Without a profile, the program's main key.
