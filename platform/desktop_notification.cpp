@@ -114,6 +114,11 @@ void DesktopNotification::actionInvoked(uint id, const QString& key)
         m_responses.restart();
     else if (key == DefaultKey && m_responses.bringForward)
         m_responses.bringForward();
+    // The notice has done its work; servers that keep a notice after its
+    // action would leave one that speaks of a zero already dealt with.
+    QDBusMessage close = methodCall(QStringLiteral("CloseNotification"));
+    close << id;
+    QDBusConnection::sessionBus().asyncCall(close);
 }
 
 void DesktopNotification::notificationClosed(uint id, uint)

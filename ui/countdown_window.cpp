@@ -10,6 +10,7 @@
 #include "platform/event_sound.h"
 #include "platform/topmost_band.h"
 #include "platform/urgency_hint.h"
+#include "platform/window_activation.h"
 #include "ui/application_title.h"
 #include "ui/configure_dialog.h"
 #include "ui/error_display.h"
@@ -311,11 +312,7 @@ void TForm1::noticeAtZero()
 
 void TForm1::bringForward()
 {
-    if (isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    bringToFront(*this);
 }
 
 void TForm1::Button1Click()

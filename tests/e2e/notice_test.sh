@@ -15,20 +15,8 @@ source "$(dirname "$0")/lib.sh"
 export NO_AT_BRIDGE=1
 start_display
 
-dunst >"$work/dunst.log" 2>&1 &
-dunst_pid=$!
 trap 'kill "$dunst_pid" 2>/dev/null || true; cleanup' EXIT
-# Asked before dunst holds its name, the bus would start a copy of its own,
-# without the display.
-notification_service_up() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications | grep -q 'boolean true'
-}
-if ! wait_until notification_service_up; then
-  echo "SKIP: dunst did not start here:"
-  cat "$work/dunst.log"
-  exit 77
-fi
+start_notification_server
 
 # The applications, summaries and bodies of every notification dunst has
 # received, one "application|summary|body" line each, after taking those
