@@ -5,12 +5,8 @@
 # its urgency hint.
 # --for 90s starts at 0:1:30 or 0:1:29. Skipped where dunst is missing.
 program=$1
-if [ -z "${TEMPOVANE_PRIVATE_BUS:-}" ]; then
-  for tool in dbus-run-session dunst dunstctl python3; do
-    command -v "$tool" >/dev/null || { echo "SKIP: no $tool"; exit 77; }
-  done
-  TEMPOVANE_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/private_bus.sh"
+on_private_bus dbus-run-session dunst dunstctl python3 -- "$0" "$@"
 source "$(dirname "$0")/lib.sh"
 export NO_AT_BRIDGE=1
 start_display

@@ -7,12 +7,8 @@
 # the window back to the front. The program listens for the server's signals
 # only while its notice is showing. Skipped where dunst is missing.
 program=$1
-if [ -z "${TEMPOVANE_PRIVATE_BUS:-}" ]; then
-  for tool in dbus-run-session dbus-monitor dunst dunstctl xdotool; do
-    command -v "$tool" >/dev/null || { echo "SKIP: no $tool"; exit 77; }
-  done
-  TEMPOVANE_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/private_bus.sh"
+on_private_bus dbus-run-session dbus-monitor dunst dunstctl xdotool -- "$0" "$@"
 source "$(dirname "$0")/lib.sh"
 export NO_AT_BRIDGE=1
 start_display
