@@ -8,7 +8,7 @@ namespace tempovane {
 // window's mark.
 struct ZeroChoice {
     bool sound = true;    // the sound theme's alarm-clock-elapsed
-    QString command;      // empty: none; run without a shell
+    QString command = {}; // empty: none; run without a shell
     bool repeat = false;  // a duration starts again at once
     bool operator==(const ZeroChoice&) const = default;
 };

@@ -93,8 +93,8 @@ QString helpText()
         "                       environment has TEMPOVANE_TITLE and\n"
         "                       TEMPOVANE_TARGET (the instant, ISO 8601)\n"
         "                         --command 'notify-send \"Tea is ready\"'\n"
-        "      --repeat         with --for: start the duration again at each zero,\n"
-        "                       from the exact moment of zero\n"
+        "      --repeat         start a duration (--for) again at each zero, from\n"
+        "                       the exact moment of zero\n"
         "                         --for 25m --repeat\n"
         "  -h, --help           show this help and exit\n"
         "      --version        show the version and exit\n"
@@ -198,9 +198,10 @@ CommandLine readCommandLine(const QStringList& arguments, const QDateTime& now, 
                               .arg(option->names().first()));
         }
     }
-    if (parser.isSet(repeat) && !parser.isSet(forDuration)) {
+    // A profile alone may hold a duration; an instant has no length to repeat.
+    if (parser.isSet(repeat) && parser.isSet(until)) {
         return refuse(QCoreApplication::translate(
-            "CommandLine", "--repeat without --for: expected a duration to start again at each zero"));
+            "CommandLine", "--repeat with --until: expected --for, a duration to start again at each zero"));
     }
 
     CountdownChoice choice;
