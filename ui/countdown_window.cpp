@@ -141,6 +141,19 @@ void TForm1::addShortcuts()
         const QString hint = entry.button->toolTip();
         entry.button->setToolTip(QStringLiteral("%1 (%2)").arg(hint, names.join(QStringLiteral(", "))));
     }
+    // The context menu from the keyboard opens on the field that has the
+    // focus, with its Copy and Select All, or at the top left of the fields.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            const DisplayControls controls = displayControls();
+            const auto& fields = controls.fields;
+            QWidget* focused = focusWidget();
+            const bool onField = std::find(fields.begin(), fields.end(), focused) != fields.end();
+            QWidget* at = onField ? focused : fields.front();
+            showContextMenu(at->mapToGlobal(at->rect().center()), onField ? focused : nullptr);
+        });
+    }
 }
 
 void TForm1::FormCreate()
@@ -155,6 +168,7 @@ void TForm1::FormActivate()
     // A damaged stored count is shown once the rest of the activation has run.
     const std::optional<QString> failure = ErrorDisplay::failureOf([this] { m_countdown = startingCountdown(); });
     countFromNow();
+    emit countdownChanged();
     // Readied once the window is up, so that the sound starts at zero itself
     // and the window's start does not wait for the sound server.
     if (m_noticeDue && m_choice.atZero.sound && m_sound)
@@ -252,6 +266,14 @@ void TForm1::AddMinuteClick()
         setCountdown(lengthened(m_countdown, std::chrono::minutes(1)));
 }
 
+void TForm1::closeDeleted()
+{
+    FormPlacement1.forget();
+    m_choice.profile.clear();
+    Timer1.stop();
+    close();
+}
+
 void TForm1::Timer1Timer()
 {
     const QDateTime now = m_services.clock.now();
@@ -312,7 +334,7 @@ void TForm1::noticeAtZero()
 
 void TForm1::bringForward()
 {
-    bringToFront(*this);
+    tempovane::bringForward(*this);
 }
 
 void TForm1::Button1Click()

@@ -92,6 +92,8 @@ public:
     void AddMinuteClick();
     // Pause while running, Resume while paused.
     void PauseResumeClick();
+    // Closes the window of a countdown just deleted, saving nothing more.
+    void closeDeleted();
 
     // Fills the context menu below the items of the field it opens on (Copy,
     // Select All), or alone where it opens on the rest of the window.
