@@ -225,9 +225,12 @@ CommandLine readCommandLine(const QStringList& arguments, const QDateTime& now, 
         choice.target = now.toUTC().addSecs(duration->count());
         choice.duration = *duration;
     }
-    choice.atZero.sound = !parser.isSet(noSound);
-    choice.atZero.command = parser.value(command).trimmed();
-    choice.atZero.repeat = parser.isSet(repeat);
+    if (parser.isSet(noSound))
+        choice.atZero.sound = false;
+    if (parser.isSet(command))
+        choice.atZero.command = parser.value(command).trimmed();
+    if (parser.isSet(repeat))
+        choice.atZero.repeat = true;
     if (parser.isSet(profile)) {
         choice.profile = parser.value(profile);
         if (!isValidProfileName(choice.profile))

@@ -35,7 +35,7 @@ public:
 const QDateTime Start(QDate(2027, 6, 1), QTime(8, 0, 0, 250), QTimeZone::utc());
 const QDateTime End = Start.addSecs(3);
 
-CountdownChoice duration(ZeroChoice atZero)
+CountdownChoice duration(ZeroOptions atZero)
 {
     CountdownChoice choice{End, {}, 3s};
     choice.atZero = std::move(atZero);
@@ -45,8 +45,9 @@ CountdownChoice duration(ZeroChoice atZero)
 // The main window of a run with a chosen countdown, shown, with what it
 // plays, sends and shows recorded.
 struct ZeroRun {
-    explicit ZeroRun(const CountdownChoice& choice)
-        : window({registry, clock, title, errors}, choice, &notice, &sound)
+    explicit ZeroRun(const CountdownChoice& choice, MemoryRegistry* kept = nullptr)
+        : registry(kept ? *kept : own)
+        , window({registry, clock, title, errors}, choice, &notice, &sound)
     {
         window.show();
         QApplication::processEvents();
@@ -57,7 +58,8 @@ struct ZeroRun {
         window.Timer1Timer();
     }
 
-    MemoryRegistry registry;
+    MemoryRegistry own;
+    MemoryRegistry& registry;
     FixedClock clock{Start};
     ApplicationTitle title{QStringLiteral("Tempovane")};
     RecordingErrorDisplay errors{title};
@@ -153,6 +155,48 @@ TEST(ZeroActions, ACommandThatCannotStartIsShownOnceTheTickIsDone)
     EXPECT_TRUE(run.errors.messages[0].startsWith(
         QLatin1String("The command at zero could not be started: no-such-program-tempovane (")))
         << run.errors.messages[0].toStdString();
+}
+
+const QString TeaData = QStringLiteral("Software\\Brackenlume\\Tempovane\\Profiles\\Tea\\data");
+
+TEST(ZeroActions, ACountdownOfTheUsersOwnKeepsWhatTheCommandLineGaveForItsNextStart)
+{
+    MemoryRegistry registry;
+    {
+        CountdownChoice choice = duration({.sound = false, .command = QStringLiteral("touch done"), .repeat = true});
+        choice.profile = QStringLiteral("Tea");
+        ZeroRun run(choice, &registry);
+        EXPECT_EQ(run.window.zeroChoice(), (ZeroChoice{false, QStringLiteral("touch done"), true}));
+    }
+    EXPECT_EQ(registry.text(TeaData, QStringLiteral("sound")), QStringLiteral("0"));
+    EXPECT_EQ(registry.text(TeaData, QStringLiteral("command")), QStringLiteral("touch done"));
+    EXPECT_EQ(registry.text(TeaData, QStringLiteral("repeat")), QStringLiteral("1"));
+    // Started again by name alone, and then with the command taken away.
+    {
+        ZeroRun run(CountdownChoice{{}, QStringLiteral("Tea")}, &registry);
+        EXPECT_EQ(run.window.zeroChoice(), (ZeroChoice{false, QStringLiteral("touch done"), true}));
+        EXPECT_TRUE(run.errors.messages.isEmpty());
+    }
+    CountdownChoice choice{{}, QStringLiteral("Tea")};
+    choice.atZero.command = QString();
+    ZeroRun run(choice, &registry);
+    EXPECT_EQ(run.window.zeroChoice(), (ZeroChoice{false, QString(), true}));
+}
+
+TEST(ZeroActions, ADamagedStoredValueIsShownAndTheRestStillCounts)
+{
+    MemoryRegistry registry;
+    registry.setString(TeaData, QStringLiteral("sound"), QStringLiteral("loud"));
+    CountdownChoice choice = duration({.repeat = true});
+    choice.profile = QStringLiteral("Tea");
+    ZeroRun run(choice, &registry);
+    ASSERT_EQ(run.errors.messages.size(), 1);
+    EXPECT_TRUE(run.errors.messages[0].contains(QLatin1String("'sound' holds 'loud'"))) << run.errors.messages[0].toStdString();
+    // The command line's own part holds; the damaged value stays for the user to see.
+    EXPECT_EQ(run.window.zeroChoice(), (ZeroChoice{true, QString(), true}));
+    EXPECT_EQ(registry.text(TeaData, QStringLiteral("sound")), QStringLiteral("loud"));
+    run.tickAt(End);
+    EXPECT_EQ(run.window.countdown().instant, End.addSecs(3));
 }
 
 } // namespace

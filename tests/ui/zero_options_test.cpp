@@ -14,7 +14,7 @@ CommandLine read(const QStringList& arguments)
 struct ZeroCase {
     const char* name;
     QStringList arguments;
-    ZeroChoice atZero;
+    ZeroOptions atZero;
 };
 
 class ZeroOptionsTest : public ::testing::TestWithParam<ZeroCase> {};
@@ -24,23 +24,25 @@ TEST_P(ZeroOptionsTest, SayWhatHappensAtZero)
     const ZeroCase& c = GetParam();
     const CommandLine commandLine = read(c.arguments);
     ASSERT_EQ(commandLine.outcome, CommandLine::Outcome::Run) << commandLine.text.toStdString();
-    EXPECT_EQ(commandLine.choice.atZero.sound, c.atZero.sound);
-    EXPECT_EQ(commandLine.choice.atZero.command.toStdString(), c.atZero.command.toStdString());
-    EXPECT_EQ(commandLine.choice.atZero.repeat, c.atZero.repeat);
+    const ZeroOptions& given = commandLine.choice.atZero;
+    EXPECT_EQ(given.sound, c.atZero.sound);
+    EXPECT_EQ(given.command.value_or("(none)").toStdString(), c.atZero.command.value_or("(none)").toStdString());
+    EXPECT_EQ(given.repeat, c.atZero.repeat);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZeroOptionsTest,
     ::testing::Values(
-        ZeroCase{"sound_by_default", {"--for", "25m"}, {true, {}, false}},
-        ZeroCase{"no_sound", {"--until", "2027-06-02", "--no-sound"}, {false, {}, false}},
+        ZeroCase{"nothing_given", {"--for", "25m"}, {}},
+        ZeroCase{"no_sound", {"--until", "2027-06-02", "--no-sound"}, {.sound = false}},
         ZeroCase{"command_as_written", {"--for", "25m", "--command", "notify-send \"Tea is ready\""},
-                 {true, "notify-send \"Tea is ready\"", false}},
-        ZeroCase{"command_joined_and_trimmed", {"--for=3s", "--command=  touch done  "}, {true, "touch done", false}},
-        ZeroCase{"empty_command_is_none", {"--for", "3s", "--command", ""}, {true, {}, false}},
-        ZeroCase{"repeat_of_a_duration", {"--for", "3s", "--repeat", "--no-sound"}, {false, {}, true}},
+                 {.command = "notify-send \"Tea is ready\""}},
+        ZeroCase{"command_joined_and_trimmed", {"--for=3s", "--command=  touch done  "}, {.command = "touch done"}},
+        // For a profile: its command taken away.
+        ZeroCase{"empty_command", {"--profile", "tea", "--command", ""}, {.command = ""}},
+        ZeroCase{"repeat_of_a_duration", {"--for", "3s", "--repeat", "--no-sound"}, {.sound = false, .repeat = true}},
         // A profile alone may hold a duration of its own.
-        ZeroCase{"profile_alone", {"--profile", "tea", "--repeat", "--no-sound"}, {false, {}, true}}),
+        ZeroCase{"profile_alone", {"--profile", "tea", "--repeat"}, {.repeat = true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusalCase {
