@@ -170,6 +170,11 @@ void TForm1::FormActivate()
     m_atZero = withOptions(ZeroChoice{}, m_choice.atZero);
     if (const std::optional<QString> zeroFailure = ErrorDisplay::failureOf([this] { m_atZero = startingZeroChoice(); }))
         failure = failure ? *failure + u'\n' + *zeroFailure : *zeroFailure;
+    // A repeating duration went on through its cycles while the program was
+    // closed: it counts on in the one running now.
+    const QDateTime now = m_services.clock.now();
+    if (m_atZero.repeat && m_countdown.kind == StoredCountdown::Kind::Running && m_countdown.instant <= now)
+        m_countdown.instant = nextCycleEnd(m_countdown.instant, m_countdown.length, now);
     countFromNow();
     emit countdownChanged();
     // Readied once the window is up, so that the sound starts at zero itself

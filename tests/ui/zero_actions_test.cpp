@@ -45,8 +45,9 @@ CountdownChoice duration(ZeroOptions atZero)
 // The main window of a run with a chosen countdown, shown, with what it
 // plays, sends and shows recorded.
 struct ZeroRun {
-    explicit ZeroRun(const CountdownChoice& choice, MemoryRegistry* kept = nullptr)
+    explicit ZeroRun(const CountdownChoice& choice, MemoryRegistry* kept = nullptr, const QDateTime& start = Start)
         : registry(kept ? *kept : own)
+        , clock(start)
         , window({registry, clock, title, errors}, choice, &notice, &sound)
     {
         window.show();
@@ -60,7 +61,7 @@ struct ZeroRun {
 
     MemoryRegistry own;
     MemoryRegistry& registry;
-    FixedClock clock{Start};
+    FixedClock clock;
     ApplicationTitle title{QStringLiteral("Tempovane")};
     RecordingErrorDisplay errors{title};
     RecordingNotice notice;
@@ -181,6 +182,23 @@ TEST(ZeroActions, ACountdownOfTheUsersOwnKeepsWhatTheCommandLineGaveForItsNextSt
     choice.atZero.command = QString();
     ZeroRun run(choice, &registry);
     EXPECT_EQ(run.window.zeroChoice(), (ZeroChoice{false, QString(), true}));
+}
+
+TEST(ZeroActions, ARepeatingCountdownGoesOnThroughItsCyclesWhileClosed)
+{
+    MemoryRegistry registry;
+    CountdownChoice choice = duration({.repeat = true});
+    choice.profile = QStringLiteral("Tea");
+    {
+        ZeroRun run(choice, &registry);
+    }
+    // Closed for 10 s: the fourth cycle (End + 9 s to End + 12 s) runs.
+    ZeroRun run(CountdownChoice{{}, QStringLiteral("Tea")}, &registry, End.addSecs(10));
+    EXPECT_EQ(run.window.countdown().instant, End.addSecs(12));
+    EXPECT_EQ(run.title.text(), QStringLiteral("0 Days 0:0:2"));
+    EXPECT_TRUE(run.notice.sent.isEmpty()) << "the zeros while closed are not told of";
+    run.tickAt(End.addSecs(12));
+    EXPECT_EQ(run.notice.sent.size(), 1);
 }
 
 TEST(ZeroActions, ADamagedStoredValueIsShownAndTheRestStillCounts)
