@@ -353,8 +353,10 @@ Replacement::Replacement(const QString& target, const QByteArray& bytes, FileWri
         struct stat model {};
         if (modeOf && ::fstat(modeOf->m_fd, &model) == 0) {
             // Owner and group only where the user may give them.
-            if (::fchown(file.get(), model.st_uid, model.st_gid) != 0)
-                (void)::fchown(file.get(), uid_t(-1), model.st_gid);
+            if (::fchown(file.get(), model.st_uid, model.st_gid) != 0
+                && ::fchown(file.get(), uid_t(-1), model.st_gid) != 0) {
+                // A group the user is not in: the file keeps the user's own.
+            }
             mode = model.st_mode & 07777;
         }
         if (::fchmod(file.get(), mode) != 0)

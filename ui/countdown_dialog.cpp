@@ -3,6 +3,7 @@
 #include "core/option_values.h"
 #include "core/wall_clock.h"
 #include "platform/clock.h"
+#include "platform/screen_centre.h"
 #include "ui/zero_rows.h"
 
 #include <QButtonGroup>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -106,6 +108,7 @@ CountdownDialog::CountdownDialog(const Clock& clock, const QList<seconds>& recen
 {
     setWindowTitle(tr("Countdown"));
     auto* outer = new QVBoxLayout(this);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
     m_rows = new QFormLayout;
     m_rows->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     outer->addLayout(m_rows);
@@ -194,6 +197,8 @@ void CountdownDialog::addPresetRow(const QString& label, const QList<seconds>& l
     for (const seconds length : lengths) {
         auto* button = new QPushButton(durationName(length), this);
         button->setAutoDefault(false);
+        // As wide as its text, not as a dialog's standard buttons.
+        button->setMaximumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 2 * button->fontMetrics().height());
         button->setAccessibleDescription(accessibleName);
         connect(button, &QPushButton::clicked, this, [this, length] { setLength(length); });
         row->addWidget(button);
@@ -236,6 +241,13 @@ CountdownForm CountdownDialog::form() const
     form.startAtLogin = m_startAtLogin->isChecked();
     form.atZero = m_zeroRows->choice();
     return form;
+}
+
+void CountdownDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        centreOnScreen(*this);
 }
 
 void CountdownDialog::accept()

@@ -68,6 +68,9 @@ public:
 
     void accept() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void addPresetRow(const QString& label, const QList<std::chrono::seconds>& lengths, const QString& accessibleName);
     void setLength(std::chrono::seconds length);

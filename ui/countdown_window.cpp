@@ -496,6 +496,13 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
 void TForm1::showContextMenu(const QPoint& globalPosition, QWidget* field)
 {
     QMenu menu(this);
+    fillContextMenu(menu, field);
+    if (!menu.isEmpty())
+        menu.exec(globalPosition);
+}
+
+void TForm1::fillContextMenu(QMenu& menu, QWidget* field)
+{
     if (auto* edit = qobject_cast<QLineEdit*>(field)) {
         // A read-only field's own menu: Copy and Select All.
         std::unique_ptr<QMenu> own(edit->createStandardContextMenu());
@@ -509,8 +516,6 @@ void TForm1::showContextMenu(const QPoint& globalPosition, QWidget* field)
     }
     if (m_menuFiller)
         m_menuFiller(menu);
-    if (!menu.isEmpty())
-        menu.exec(globalPosition);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -103,6 +103,7 @@ public:
     // Select All), or alone where it opens on the rest of the window.
     void setContextMenuFiller(std::function<void(QMenu&)> filler) { m_menuFiller = std::move(filler); }
     void showContextMenu(const QPoint& globalPosition, QWidget* field = nullptr);
+    void fillContextMenu(QMenu& menu, QWidget* field = nullptr);
     // Shows the window, unminimised, in front (the click on the notice).
     void bringForward();
 

@@ -5,8 +5,9 @@
 # (the one built already is put in its place rather than compiled again), the
 # install line writes every file and install_manifest.txt, the installed
 # manual page, metainfo and --version name the changelog's version, and the
-# uninstall line leaves no file behind. The prefix /usr/local becomes a
-# temporary folder and sudo is left out.
+# uninstall lines leave no file and no folder behind, and take none of the
+# folders a Debian system has under /usr/local. The prefix /usr/local becomes
+# a temporary folder and sudo is left out.
 #
 #   readme_install_test.sh BUILT_PROGRAM BUILD_DIR
 set -euo pipefail
@@ -23,7 +24,8 @@ readme_line() { # regex -> the README's indented command line that matches it
   echo "${line#    }"
 }
 install_line=$(readme_line 'sudo cmake --install build ')
-uninstall_line=$(readme_line "xargs .*install_manifest.txt")
+uninstall_lines=$(grep -E '^    (xargs .*install_manifest.txt|sudo .*rmdir )' "$repo/README.md" | sed 's/^    //')
+[ "$(echo "$uninstall_lines" | grep -c rmdir)" -ge 1 ] || fail "README.md has no uninstall line that removes the folders"
 [[ "$install_line" == *" --prefix /usr/local"* ]] || fail "the install line names no --prefix /usr/local: $install_line"
 
 fresh="$work/build"
@@ -33,8 +35,10 @@ relative=${program#"$build_dir"/}
 mkdir -p "$(dirname "$fresh/$relative")"
 cp -p "$program" "$fresh/$relative"
 
+# The folders Debian's base-files makes under /usr/local, empty on a new system.
 prefix="$work/prefix"
-mkdir "$prefix"
+mkdir -p "$prefix"/{bin,etc,games,include,lib,sbin,share/man,src}
+folders_before=$(cd "$prefix" && find . -type d | sort)
 run_readme_line() { # line
   local line=${1//sudo /}
   line=${line//\/usr\/local/$prefix}
@@ -59,7 +63,12 @@ said=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/tempovane" --version)
 [ "$said" == "tempovane $version" ] || fail "--version says '$said', the changelog $version"
 echo "ok: manual page, metainfo and --version name $version of $date"
 
-run_readme_line "$uninstall_line" || fail "the README's uninstall line: $uninstall_line"
+while IFS= read -r line; do
+  run_readme_line "$line" || fail "the README's uninstall line: $line"
+done <<<"$uninstall_lines"
 left=$(cd "$prefix" && find . -type f -o -type l)
-[ -z "$left" ] || fail "left after the uninstall line: $left"
-echo "ok: the uninstall line leaves no file"
+[ -z "$left" ] || fail "left after the uninstall lines: $left"
+folders_after=$(cd "$prefix" && find . -type d | sort)
+[ "$folders_after" == "$folders_before" ] ||
+  fail "folders after the uninstall lines differ from those before the install: $(diff <(echo "$folders_before") <(echo "$folders_after"))"
+echo "ok: the uninstall lines leave no file, no folder of their own, and every folder that was there"
