@@ -223,9 +223,22 @@ ZeroChoice TForm1::startingZeroChoice()
     return stored;
 }
 
+void TForm1::reloadZeroChoice()
+{
+    if (!hasOwnCountdown())
+        return;
+    SettingsStore store(m_services.registry, FKeyPath);
+    m_atZero = readZeroChoice(store, QStringLiteral("data"));
+    store.Close();
+    if (m_noticeDue && m_atZero.sound && m_sound)
+        m_sound->prepare();
+}
+
 void TForm1::setZeroChoice(const ZeroChoice& choice)
 {
     m_atZero = choice;
+    if (m_noticeDue && m_atZero.sound && m_sound)
+        m_sound->prepare();
     if (hasOwnCountdown()) {
         SettingsStore store(m_services.registry, FKeyPath);
         writeZeroChoice(store, QStringLiteral("data"), choice);
