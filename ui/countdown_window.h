@@ -136,7 +136,7 @@ protected:
 
 private:
     void noticeAtZero();
-    StoredCountdown startingCountdown();
+    void takeStartingCountdown();
     ZeroChoice startingZeroChoice();
     void countFromNow();
     void wireHandlers();
