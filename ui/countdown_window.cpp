@@ -347,11 +347,13 @@ void TForm1::noticeAtZero()
     const QDateTime instant = countedInstant(m_countdown, now).value_or(now).toTimeZone(zoneOf(now));
     qCDebug(zeroLog, "zero due %lld, reached %lld", instant.toMSecsSinceEpoch(), now.toMSecsSinceEpoch());
     // The next cycle counts from the zero that was due, not from this tick:
-    // cycles do not drift.
+    // cycles do not drift. It counts even where the key cannot keep it, and
+    // the rest of zero happens all the same.
+    std::optional<QString> keepFailure;
     if (m_atZero.repeat && m_countdown.kind == StoredCountdown::Kind::Running) {
         StoredCountdown next = m_countdown;
         next.instant = nextCycleEnd(m_countdown.instant, m_countdown.length, now);
-        setCountdown(next);
+        keepFailure = ErrorDisplay::failureOf([this, &next] { setCountdown(next); });
     }
     if (m_atZero.sound && m_sound)
         m_sound->play();
@@ -369,13 +371,17 @@ void TForm1::noticeAtZero()
         m_urgent = true;
         setUrgencyHint(*this, true);
     }
+    QStringList failures;
+    if (keepFailure)
+        failures << *keepFailure;
     if (!m_atZero.command.isEmpty()) {
-        if (const std::optional<QString> failure = runZeroCommand(m_atZero.command, m_caption, instant)) {
-            // Shown after this tick: the message box waits for its click,
-            // and the count goes on meanwhile.
-            QTimer::singleShot(0, this, [this, message = *failure] { m_services.errors.show(message); });
-        }
+        if (const std::optional<QString> failure = runZeroCommand(m_atZero.command, m_caption, instant))
+            failures << *failure;
     }
+    // Shown after this tick: a message box waits for its click, and the
+    // count goes on meanwhile.
+    for (const QString& failure : std::as_const(failures))
+        QTimer::singleShot(0, this, [this, failure] { m_services.errors.show(failure); });
 }
 
 void TForm1::bringForward()

@@ -201,6 +201,22 @@ TEST(ZeroActions, ARepeatingCountdownGoesOnThroughItsCyclesWhileClosed)
     EXPECT_EQ(run.notice.sent.size(), 1);
 }
 
+TEST(ZeroActions, ARepeatTheFileCannotKeepStillCountsAndTheZeroHappens)
+{
+    MemoryRegistry registry;
+    CountdownChoice choice = duration({.command = QStringLiteral("no-such-program-tempovane"), .repeat = true});
+    choice.profile = QStringLiteral("Tea");
+    ZeroRun run(choice, &registry);
+    registry.refuseWrites(true);
+    run.tickAt(End);
+    EXPECT_EQ(run.window.countdown().instant, End.addSecs(3));
+    EXPECT_EQ(run.sound.played, 1);
+    EXPECT_EQ(run.notice.sent.size(), 1);
+    QApplication::processEvents();
+    ASSERT_EQ(run.errors.messages.size(), 2) << run.errors.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(run.errors.messages[1].startsWith(QLatin1String("The command at zero could not be started")));
+}
+
 TEST(ZeroActions, ADamagedStoredValueIsShownAndTheRestStillCounts)
 {
     MemoryRegistry registry;
