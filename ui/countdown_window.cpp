@@ -167,9 +167,7 @@ void TForm1::FormActivate()
         loadDisplaySettings(*this, *m_configureDialog, m_services.registry);
     // A damaged stored count is shown once the rest of the activation has run.
     std::optional<QString> failure = ErrorDisplay::failureOf([this] { takeStartingCountdown(); });
-    // A choice that cannot be kept is followed all the same.
-    m_atZero = withOptions(ZeroChoice{}, m_choice.atZero);
-    if (const std::optional<QString> zeroFailure = ErrorDisplay::failureOf([this] { m_atZero = startingZeroChoice(); }))
+    if (const std::optional<QString> zeroFailure = ErrorDisplay::failureOf([this] { takeStartingZeroChoice(); }))
         failure = failure ? *failure + u'\n' + *zeroFailure : *zeroFailure;
     // A repeating duration went on through its cycles while the program was
     // closed: it counts on in the one running now.
@@ -210,17 +208,21 @@ void TForm1::takeStartingCountdown()
 
 // What a profile keeps of what happens at zero, with what the command line
 // gives of it kept too; without a profile the command line's choice holds
-// for the run.
-ZeroChoice TForm1::startingZeroChoice()
+// for the run. A choice the file cannot keep, or a damaged value read as its
+// default, is followed all the same, and the failure shown.
+void TForm1::takeStartingZeroChoice()
 {
+    m_atZero = withOptions(ZeroChoice{}, m_choice.atZero);
     if (!hasOwnCountdown())
-        return m_atZero;
+        return;
     SettingsStore store(m_services.registry, FKeyPath);
     const QString section = QStringLiteral("data");
+    const StoredZeroChoice stored = readZeroChoice(store, section);
+    m_atZero = withOptions(stored.choice, m_choice.atZero);
     writeZeroOptions(store, section, m_choice.atZero);
-    const ZeroChoice stored = readZeroChoice(store, section);
     store.Close();
-    return stored;
+    if (stored.damage)
+        throw AppError(*stored.damage);
 }
 
 void TForm1::reloadZeroChoice()
@@ -228,10 +230,13 @@ void TForm1::reloadZeroChoice()
     if (!hasOwnCountdown())
         return;
     SettingsStore store(m_services.registry, FKeyPath);
-    m_atZero = readZeroChoice(store, QStringLiteral("data"));
+    const StoredZeroChoice stored = readZeroChoice(store, QStringLiteral("data"));
     store.Close();
+    m_atZero = stored.choice;
     if (m_noticeDue && m_atZero.sound && m_sound)
         m_sound->prepare();
+    if (stored.damage)
+        throw AppError(*stored.damage);
 }
 
 void TForm1::setZeroChoice(const ZeroChoice& choice)

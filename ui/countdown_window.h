@@ -137,7 +137,7 @@ protected:
 private:
     void noticeAtZero();
     void takeStartingCountdown();
-    ZeroChoice startingZeroChoice();
+    void takeStartingZeroChoice();
     void countFromNow();
     void wireHandlers();
     void addShortcuts();
