@@ -2,10 +2,10 @@
 # The sound at zero, heard by a real sound server: a private pulseaudio with
 # a null sink, whose monitor is recorded around zero. Before zero it carries
 # digital silence; at zero the theme's alarm-clock-elapsed starts (how soon
-# is shown, the goal being 0.3 s), and it lasts as long as that sound. --no-sound keeps it silent, as
-# does the desktop's switch for event sounds (an XSETTINGS manager, where
-# xsettingsd is there); a sound server that restarts is found again, and
-# without a sound server zero brings no message.
+# is shown, the goal being 0.3 s), and it lasts as long as that sound.
+# --no-sound keeps it silent, as does the desktop's switch for event sounds
+# (an XSETTINGS manager, where xsettingsd is there); a sound server that
+# restarts is found again, and without a sound server zero brings no message.
 # Skipped where pulseaudio, its tools or the sound theme are missing.
 program=$1
 sound_file=/usr/share/sounds/freedesktop/stereo/alarm-clock-elapsed.oga
