@@ -1,6 +1,7 @@
 #include "platform/window_activation.h"
 
 #include "platform/frame_extents.h"
+#include "platform/window_manager.h"
 #include "platform/x11_window.h"
 
 #include <QByteArray>
@@ -55,8 +56,13 @@ void bringForward(QWidget& window)
     xcb_connection_t* c = x11Connection();
     if (!c)
         return;
-    sendToWindowManager(c, xcb_window_t(window.winId()), internAtom(c, "_NET_ACTIVE_WINDOW"),
-                        {SourcePager, XCB_CURRENT_TIME, 0, 0, 0});
+    const auto id = xcb_window_t(window.winId());
+    sendToWindowManager(c, id, internAtom(c, "_NET_ACTIVE_WINDOW"), {SourcePager, XCB_CURRENT_TIME, 0, 0, 0});
+    // With no window manager to ask, the focus is set outright: the program's
+    // own request carries the time of its last event, which the server
+    // refuses once the focus has moved since.
+    if (!windowManagerPresent(window))
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
     xcb_flush(c);
 }
 

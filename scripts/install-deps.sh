@@ -32,7 +32,8 @@ mapfile -t build < <(build_depends)
 build=(g++ make "${build[@]}")
 # x11-apps and netpbm for the screenshot command run_with_display.sh prints
 # (xwd and netpbm's converters: half what ImageMagick would add).
-run=("${build[@]}" qt6-qpa-plugins fontconfig fonts-liberation2 tzdata xvfb xauth x11-apps netpbm)
+run=("${build[@]}" qt6-qpa-plugins fontconfig fonts-liberation2 tzdata xvfb xauth x11-apps netpbm
+  libcanberra-pulse sound-theme-freedesktop)
 # dpkg-buildpackage checks for build-essential itself, which
 # --no-install-recommends would otherwise leave out.
 package=("${build[@]}" build-essential dpkg-dev debhelper)
@@ -40,6 +41,7 @@ screenshots=("${run[@]}" openbox xdotool x11-utils imagemagick)
 test=("${run[@]}" "${package[@]}" "${screenshots[@]}"
   libgtest-dev ccache fonts-dejavu-core fonts-noto-mono
   x11-apps x11-xserver-utils xfwm4 fluxbox i3-wm kwin-x11 kwin-style-breeze mutter dbus-daemon dunst faketime
+  pulseaudio pulseaudio-utils xsettingsd
   at-spi2-core python3-gi gir1.2-atspi-2.0
   file lintian appstream desktop-file-utils man-db
   clang libclang-rt-dev

@@ -1,12 +1,15 @@
 #include "ui/app.h"
 
 #include "core/app_error.h"
+#include "core/settings_store.h"
+#include "core/zero_choice.h"
 #include "hive/hive_location.h"
 #include "hive/registry_hive.h"
 #include "platform/autostart_entry.h"
 #include "platform/clock.h"
 #include "platform/countdown_bus.h"
 #include "platform/desktop_notification.h"
+#include "platform/event_sound.h"
 #include "platform/window_activation.h"
 #include "platform/termination_request.h"
 #include "ui/application_title.h"
@@ -28,6 +31,23 @@
 #include <cstdio>
 
 namespace tempovane {
+
+namespace {
+
+// For a countdown open in another process: the zero options of this start,
+// written to its key before this process hands the start over and ends.
+void keepZeroOptions(const QString& hivePath, const CountdownChoice& choice, ErrorDisplay& errors)
+{
+    RegistryHive hive(hivePath, [&errors](const QString& message) { errors.show(message); });
+    errors.guard([&] {
+        SettingsStore store(hive, settingsKeyPath(choice.profile));
+        writeZeroOptions(store, QStringLiteral("data"), choice.atZero);
+        store.Close();
+        hive.storeKeptChanges(std::chrono::seconds(5));
+    });
+}
+
+} // namespace
 
 int runApplication(int argc, char** argv)
 {
@@ -76,9 +96,14 @@ int runApplication(int argc, char** argv)
     std::optional<CountdownBus> bus;
     if (!choice.profile.isEmpty()) {
         bus.emplace(countdownBusName(QStringLiteral(TEMPOVANE_APP_ID), hivePath, choice.profile));
-        if (bus->claim() == CountdownBus::Claim::OwnedElsewhere
-            && bus->handOver(choice.duration ? std::nullopt : choice.target, choice.duration))
-            return 0;
+        if (bus->claim() == CountdownBus::Claim::OwnedElsewhere) {
+            // What this start says of zero goes into the countdown's key,
+            // which the open window reads again as it comes forward.
+            if (choice.atZero != ZeroOptions{})
+                keepZeroOptions(hivePath, choice, errors);
+            if (bus->handOver(choice.duration ? std::nullopt : choice.target, choice.duration))
+                return 0;
+        }
     }
     // Problems with the file are met inside reads, wherever they happen; the
     // message waits for the message loop, or once it has ended goes out at
@@ -97,7 +122,12 @@ int runApplication(int argc, char** argv)
         std::chrono::milliseconds(0));
     DesktopNotification notification(QStringLiteral("Tempovane"), QStringLiteral("tempovane"),
                                      QStringLiteral(TEMPOVANE_APP_ID));
-    TForm1 form1({hive, clock, title, errors}, choice, &notification);
+    // Nothing is opened until a countdown readies its sound.
+    CanberraEventSound zeroSound(QStringLiteral("alarm-clock-elapsed"),
+                                 QCoreApplication::translate("Zero", "Countdown reached zero"),
+                                 QStringLiteral("Tempovane"), QStringLiteral(TEMPOVANE_APP_ID),
+                                 QStringLiteral("tempovane"));
+    TForm1 form1({hive, clock, title, errors}, choice, &notification, &zeroSound);
     TForm3 form3(&form1);
     TForm2 form2(form1, form3, hive, errors);
     form1.setConfigureDialog(&form2);
@@ -105,7 +135,10 @@ int runApplication(int argc, char** argv)
     Countdowns countdowns(hive, starter, autostartFolder(), programCommand());
     new CountdownMenu(form1, countdowns, clock, errors);
     if (bus) {
-        bus->whenRaised = [&form1] { bringForward(form1); };
+        bus->whenRaised = [&form1, &errors] {
+            errors.guard([&form1] { form1.reloadZeroChoice(); });
+            bringForward(form1);
+        };
         bus->whenCountingTo = [&form1, &errors](const QDateTime& instant) {
             errors.guard([&] { form1.setCountdown(StoredCountdown::until(instant)); });
         };

@@ -4,6 +4,7 @@
 #include "platform/x11_display.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <chrono>
 #include <variant>
@@ -77,6 +78,8 @@ QString valueExpected(const QString& option)
         return DurationExpected + QStringLiteral(" after it");
     if (name == u"profile")
         return ProfileExpected + QStringLiteral(" after it");
+    if (name == u"command")
+        return QCoreApplication::translate("CommandLine", "a command to run at zero after it");
     return QStringLiteral("a value after it");
 }
 
@@ -100,11 +103,25 @@ QString helpText()
         "                       from other windows'; --until or --for give it a\n"
         "                       new target, and NAME alone counts on as it was\n"
         "                         --profile work --until 2027-06-01\n"
+        "      --no-sound       play no sound at zero\n"
+        "      --command CMD    run CMD at zero, without a shell: words split at\n"
+        "                       blanks, double quotes hold one together; its\n"
+        "                       environment has TEMPOVANE_TITLE and\n"
+        "                       TEMPOVANE_TARGET (the instant, ISO 8601)\n"
+        "                         --command 'notify-send \"Tea is ready\"'\n"
+        "      --repeat         start a duration (--for) again at each zero, from\n"
+        "                       the exact moment of zero\n"
+        "                         --for 25m --repeat\n"
+        "                       With --profile, these three are kept for the\n"
+        "                       countdown.\n"
         "  -h, --help           show this help and exit\n"
         "      --version        show the version and exit\n"
         "\n"
-        "When a countdown given by --until or --for reaches zero, a desktop\n"
-        "notification says so and the taskbar marks the window.\n"
+        "When a countdown (--until, --for, or a profile's) reaches zero, the\n"
+        "sound theme's alarm-clock-elapsed plays, a desktop notification says\n"
+        "so until it is dismissed (clicked, it brings the window forward; for a\n"
+        "duration it offers Restart), the command runs, and the taskbar marks\n"
+        "the window unless it is the active one.\n"
         "\n"
         "Qt's standard options are taken as well, among them:\n"
         "  -platform NAME       the Qt platform plugin (xcb, offscreen, ...)\n"
@@ -150,9 +167,12 @@ CommandLine readCommandLine(const QStringList& arguments, const QDateTime& now, 
     const QCommandLineOption until(QStringLiteral("until"), QString(), QStringLiteral("WHEN"));
     const QCommandLineOption forDuration(QStringLiteral("for"), QString(), QStringLiteral("DURATION"));
     const QCommandLineOption profile(QStringLiteral("profile"), QString(), QStringLiteral("NAME"));
+    const QCommandLineOption noSound(QStringLiteral("no-sound"));
+    const QCommandLineOption command(QStringLiteral("command"), QString(), QStringLiteral("CMD"));
+    const QCommandLineOption repeat(QStringLiteral("repeat"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({until, forDuration, profile, help, version});
+    parser.addOptions({until, forDuration, profile, noSound, command, repeat, help, version});
     for (QCommandLineOption option : qtOptions()) {
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -177,7 +197,7 @@ CommandLine readCommandLine(const QStringList& arguments, const QDateTime& now, 
         return refuse(QStringLiteral("unexpected argument %1: expected options only, %2")
                           .arg(quoted(parser.positionalArguments().first()), OptionList));
     }
-    for (const QCommandLineOption* option : {&until, &forDuration, &profile}) {
+    for (const QCommandLineOption* option : {&until, &forDuration, &profile, &command}) {
         if (parser.values(*option).size() > 1) {
             return refuse(QStringLiteral("--%1 given %2 times: expected it once")
                               .arg(option->names().first())
@@ -186,6 +206,21 @@ CommandLine readCommandLine(const QStringList& arguments, const QDateTime& now, 
     }
     if (parser.isSet(until) && parser.isSet(forDuration))
         return refuse(QStringLiteral("--until and --for together: expected one of them"));
+    // What happens at zero belongs to a countdown; the fixed instant's is
+    // long past.
+    const bool countdown = parser.isSet(until) || parser.isSet(forDuration) || parser.isSet(profile);
+    for (const QCommandLineOption* option : {&noSound, &command, &repeat}) {
+        if (parser.isSet(*option) && !countdown) {
+            return refuse(QCoreApplication::translate("CommandLine",
+                                                      "--%1 without a countdown: expected --until, --for or --profile")
+                              .arg(option->names().first()));
+        }
+    }
+    // A profile alone may hold a duration; an instant has no length to repeat.
+    if (parser.isSet(repeat) && parser.isSet(until)) {
+        return refuse(QCoreApplication::translate(
+            "CommandLine", "--repeat with --until: expected --for, a duration to start again at each zero"));
+    }
 
     CountdownChoice choice;
     if (parser.isSet(until)) {
@@ -213,6 +248,12 @@ CommandLine readCommandLine(const QStringList& arguments, const QDateTime& now, 
         choice.target = now.toUTC().addSecs(std::get<std::chrono::seconds>(duration).count());
         choice.duration = std::get<std::chrono::seconds>(duration);
     }
+    if (parser.isSet(noSound))
+        choice.atZero.sound = false;
+    if (parser.isSet(command))
+        choice.atZero.command = parser.value(command).trimmed();
+    if (parser.isSet(repeat))
+        choice.atZero.repeat = true;
     if (parser.isSet(profile)) {
         choice.profile = parser.value(profile);
         if (!isValidProfileName(choice.profile))

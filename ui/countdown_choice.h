@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/stored_countdown.h"
+#include "core/zero_choice.h"
 
 #include <QDateTime>
 #include <QString>
@@ -11,12 +12,14 @@
 namespace tempovane {
 
 // What the command line chose for this window: the instant it counts down
-// to (--until, --for), and the profile that keeps its settings apart.
+// to (--until, --for), the profile that keeps its settings apart, and what
+// it says of what happens at zero (--no-sound, --command, --repeat).
 struct CountdownChoice {
     std::optional<QDateTime> target;  // in UTC; nothing: the fixed instant
     QString profile;                  // empty: the main key
     // --for: the target is this long after the start.
     std::optional<std::chrono::seconds> duration = std::nullopt;
+    ZeroOptions atZero = {};
 };
 
 // What the command line gives the window to count: an instant, a duration

@@ -4,6 +4,7 @@
 #include "core/wall_clock.h"
 #include "platform/clock.h"
 #include "platform/screen_centre.h"
+#include "ui/zero_rows.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -170,6 +171,7 @@ CountdownDialog::CountdownDialog(const Clock& clock, const QList<seconds>& recen
 
     m_startAtLogin = new QCheckBox(tr("Start at &login"), this);
     m_rows->addRow(QString(), m_startAtLogin);
+    m_zeroRows = new ZeroRows(*m_rows, this);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     outer->addWidget(buttons);
@@ -187,7 +189,8 @@ CountdownDialog::CountdownDialog(const Clock& clock, const QList<seconds>& recen
     QList<QWidget*> order{m_title, m_toInstant, m_forDuration, m_instant, m_hours, m_minutes, m_seconds};
     for (QAbstractButton* preset : m_presets)
         order << preset;
-    order << m_startAtLogin << buttons->button(QDialogButtonBox::Ok) << buttons->button(QDialogButtonBox::Cancel);
+    order << m_startAtLogin << m_zeroRows->fields() << buttons->button(QDialogButtonBox::Ok)
+          << buttons->button(QDialogButtonBox::Cancel);
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -234,6 +237,7 @@ void CountdownDialog::setForm(const CountdownForm& form)
     setLength(form.length);
     (form.countsToInstant ? m_toInstant : m_forDuration)->setChecked(true);
     m_startAtLogin->setChecked(form.startAtLogin);
+    m_zeroRows->setChoice(form.atZero);
     showKind();
     showRefusals({});
 }
@@ -248,6 +252,7 @@ CountdownForm CountdownDialog::form() const
     form.length = std::chrono::hours(m_hours->value()) + std::chrono::minutes(m_minutes->value())
         + seconds(m_seconds->value());
     form.startAtLogin = m_startAtLogin->isChecked();
+    form.atZero = m_zeroRows->choice();
     return form;
 }
 
@@ -275,6 +280,7 @@ void CountdownDialog::showKind()
     m_zone->setEnabled(instant);
     m_toInstant->setFocusPolicy(instant ? Qt::StrongFocus : Qt::ClickFocus);
     m_forDuration->setFocusPolicy(instant ? Qt::ClickFocus : Qt::StrongFocus);
+    m_zeroRows->setForDuration(!instant);
 }
 
 void CountdownDialog::showRefusals(const CountdownRefusals& refusals)

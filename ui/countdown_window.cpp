@@ -1,19 +1,23 @@
 #include "ui/countdown_window.h"
 
 #include "core/countdown.h"
+#include "core/repeat_schedule.h"
 #include "core/settings_store.h"
 #include "core/tick_phase.h"
 #include "core/wall_clock.h"
 #include "platform/clock.h"
 #include "platform/desktop_notification.h"
+#include "platform/event_sound.h"
 #include "platform/resize_steps.h"
 #include "platform/topmost_band.h"
 #include "platform/urgency_hint.h"
+#include "platform/window_activation.h"
 #include "ui/application_title.h"
 #include "ui/configure_dialog.h"
 #include "ui/error_display.h"
 #include "ui/program_icon.h"
 #include "ui/settings_load.h"
+#include "ui/zero_command.h"
 #include "ui_countdown_window.h"
 #include "widgets/accessibility/accessibility.h"
 #include "widgets/accessibility/accessible_caption.h"
@@ -25,11 +29,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QShortcut>
 
 namespace tempovane {
 namespace {
+// Each zero as the program met it: the instant due and the clock's reading
+// then, for whoever checks the timing (QT_LOGGING_RULES="tempovane.zero.debug=true").
+Q_LOGGING_CATEGORY(zeroLog, "tempovane.zero", QtWarningMsg)
+
 // Where the window's frame opens when no placement of it was saved.
 constexpr QPoint DesignedPosition(183, 108);
 
@@ -48,12 +57,12 @@ QString placementSection(const QString& profile)
 } // namespace
 
 TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
-    : TForm1(services, CountdownChoice{}, nullptr, parent)
+    : TForm1(services, CountdownChoice{}, nullptr, nullptr, parent)
 {
 }
 
 TForm1::TForm1(const MainWindowServices& services, const CountdownChoice& choice, DesktopNotice* notice,
-               QWidget* parent)
+               EventSound* sound, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::TForm1>())
@@ -62,6 +71,7 @@ TForm1::TForm1(const MainWindowServices& services, const CountdownChoice& choice
     , m_mapRequestRetry(*this)
     , m_choice(choice)
     , m_notice(notice)
+    , m_sound(sound)
 {
     ui->setupUi(this);
     scaleDesignedGeometry(*this);
@@ -161,9 +171,20 @@ void TForm1::FormActivate()
     if (m_configureDialog)
         loadDisplaySettings(*this, *m_configureDialog, m_services.registry);
     // A damaged stored count is shown once the rest of the activation has run.
-    const std::optional<QString> failure = ErrorDisplay::failureOf([this] { takeStartingCountdown(); });
+    std::optional<QString> failure = ErrorDisplay::failureOf([this] { takeStartingCountdown(); });
+    if (const std::optional<QString> zeroFailure = ErrorDisplay::failureOf([this] { takeStartingZeroChoice(); }))
+        failure = failure ? *failure + u'\n' + *zeroFailure : *zeroFailure;
+    // A repeating duration went on through its cycles while the program was
+    // closed: it counts on in the one running now.
+    const QDateTime now = m_services.clock.now();
+    if (m_atZero.repeat && m_countdown.kind == StoredCountdown::Kind::Running && m_countdown.instant <= now)
+        m_countdown.instant = nextCycleEnd(m_countdown.instant, m_countdown.length, now);
     countFromNow();
     emit countdownChanged();
+    // Readied once the window is up, so that the sound starts at zero itself
+    // and the window's start does not wait for the sound server.
+    if (m_noticeDue && m_atZero.sound && m_sound)
+        QTimer::singleShot(0, this, [this] { m_sound->prepare(); });
     if (m_configureDialog) {
         m_configureDialog->spfontsizeClick();
         m_configureDialog->fontcombobox1Click();
@@ -188,6 +209,51 @@ void TForm1::takeStartingCountdown()
     else
         m_countdown = readStoredCountdown(store, section);
     store.Close();
+}
+
+// What a profile keeps of what happens at zero, with what the command line
+// gives of it kept too; without a profile the command line's choice holds
+// for the run. A choice the file cannot keep, or a damaged value read as its
+// default, is followed all the same, and the failure shown.
+void TForm1::takeStartingZeroChoice()
+{
+    m_atZero = withOptions(ZeroChoice{}, m_choice.atZero);
+    if (!hasOwnCountdown())
+        return;
+    SettingsStore store(m_services.registry, FKeyPath);
+    const QString section = QStringLiteral("data");
+    const StoredZeroChoice stored = readZeroChoice(store, section);
+    m_atZero = withOptions(stored.choice, m_choice.atZero);
+    writeZeroOptions(store, section, m_choice.atZero);
+    store.Close();
+    if (stored.damage)
+        throw AppError(*stored.damage);
+}
+
+void TForm1::reloadZeroChoice()
+{
+    if (!hasOwnCountdown())
+        return;
+    SettingsStore store(m_services.registry, FKeyPath);
+    const StoredZeroChoice stored = readZeroChoice(store, QStringLiteral("data"));
+    store.Close();
+    m_atZero = stored.choice;
+    if (m_noticeDue && m_atZero.sound && m_sound)
+        m_sound->prepare();
+    if (stored.damage)
+        throw AppError(*stored.damage);
+}
+
+void TForm1::setZeroChoice(const ZeroChoice& choice)
+{
+    m_atZero = choice;
+    if (m_noticeDue && m_atZero.sound && m_sound)
+        m_sound->prepare();
+    if (hasOwnCountdown()) {
+        SettingsStore store(m_services.registry, FKeyPath);
+        writeZeroChoice(store, QStringLiteral("data"), choice);
+        store.Close();
+    }
 }
 
 // Shows the count at once; the notice is due for a count still ahead.
@@ -283,18 +349,54 @@ void TForm1::Timer1Timer()
     }
 }
 
-// Once per run, at the first tick that shows zero or less (a later one when
+// Once per zero, at the first tick that shows zero or less (a later one when
 // the machine slept through zero).
 void TForm1::noticeAtZero()
 {
+    const QDateTime now = m_services.clock.now();
+    const QDateTime instant = countedInstant(m_countdown, now).value_or(now).toTimeZone(zoneOf(now));
+    qCDebug(zeroLog, "zero due %lld, reached %lld", instant.toMSecsSinceEpoch(), now.toMSecsSinceEpoch());
+    // The next cycle counts from the zero that was due, not from this tick:
+    // cycles do not drift. It counts even where the key cannot keep it, and
+    // the rest of zero happens all the same.
+    std::optional<QString> keepFailure;
+    if (m_atZero.repeat && m_countdown.kind == StoredCountdown::Kind::Running) {
+        StoredCountdown next = m_countdown;
+        next.instant = nextCycleEnd(m_countdown.instant, m_countdown.length, now);
+        keepFailure = ErrorDisplay::failureOf([this, &next] { setCountdown(next); });
+    }
+    if (m_atZero.sound && m_sound)
+        m_sound->play();
     if (m_notice) {
+        NoticeResponses responses;
+        if (m_countdown.isDuration())
+            responses.restart = [this] { m_services.errors.guard([this] { RestartClick(); }); };
+        responses.bringForward = [this] { bringForward(); };
+        m_notice->setResponses(std::move(responses));
         const QString summary = m_caption.isEmpty() ? QApplication::applicationName() : m_caption;
-        const QDateTime now = m_services.clock.now();
-        const QDateTime instant = countedInstant(m_countdown, now).value_or(now).toTimeZone(zoneOf(now));
         m_notice->send(summary, QLocale().toString(instant, QLocale::LongFormat));
     }
-    m_urgent = true;
-    setUrgencyHint(*this, true);
+    // A user at the window has seen zero already.
+    if (!isActiveWindow()) {
+        m_urgent = true;
+        setUrgencyHint(*this, true);
+    }
+    QStringList failures;
+    if (keepFailure)
+        failures << *keepFailure;
+    if (!m_atZero.command.isEmpty()) {
+        if (const std::optional<QString> failure = runZeroCommand(m_atZero.command, m_caption, instant))
+            failures << *failure;
+    }
+    // Shown after this tick: a message box waits for its click, and the
+    // count goes on meanwhile.
+    for (const QString& failure : std::as_const(failures))
+        QTimer::singleShot(0, this, [this, failure] { m_services.errors.show(failure); });
+}
+
+void TForm1::bringForward()
+{
+    tempovane::bringForward(*this);
 }
 
 void TForm1::Button1Click()

@@ -28,6 +28,7 @@ class AutoSizeLabel;
 class Clock;
 class DesktopNotice;
 class ErrorDisplay;
+class EventSound;
 class FontHeightField;
 class Registry;
 class TForm2;
@@ -50,16 +51,18 @@ struct DisplayControls {
 // The main window: the countdown in four fields, ticking once a second,
 // with the countdown also published as the application title. A chosen
 // target is counted in real time to its instant; when the count reaches
-// zero during the run, the notice gets a message and the window its
-// urgency hint. A chosen profile keeps the settings and placement apart,
-// and is a countdown of the user's own: it keeps what it counts in its key,
-// and a duration can be paused, restarted and lengthened.
+// zero during the run, the sound plays, the notice gets a message, the
+// command runs and, unless the user is at the window, it gets its urgency
+// hint; a repeating duration starts again from that zero. A chosen profile
+// keeps the settings and placement apart, and is a countdown of the user's
+// own: it keeps what it counts in its key, and a duration can be paused,
+// restarted and lengthened.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(const MainWindowServices& services, QWidget* parent = nullptr);
     TForm1(const MainWindowServices& services, const CountdownChoice& choice, DesktopNotice* notice = nullptr,
-           QWidget* parent = nullptr);
+           EventSound* sound = nullptr, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The Configure dialog that "?" opens.
@@ -82,6 +85,13 @@ public:
     // Counts the countdown from now on, kept in the key of a profile; the
     // notice is due again for a count still ahead.
     void setCountdown(const StoredCountdown& countdown);
+    // What happens at zero: the sound, the command, the repeat; kept in the
+    // key of a profile.
+    const ZeroChoice& zeroChoice() const { return m_atZero; }
+    void setZeroChoice(const ZeroChoice& choice);
+    // Reads it again from the key of a profile, which another start of the
+    // countdown may have changed.
+    void reloadZeroChoice();
     // A duration's controls; an instant stays as it is.
     void PauseClick();
     void ResumeClick();
@@ -97,6 +107,8 @@ public:
     void setContextMenuFiller(std::function<void(QMenu&)> filler) { m_menuFiller = std::move(filler); }
     void showContextMenu(const QPoint& globalPosition, QWidget* field = nullptr);
     void fillContextMenu(QMenu& menu, QWidget* field = nullptr);
+    // Shows the window, unminimised, in front (the click on the notice).
+    void bringForward();
 
     // The window's own title, shown in its title bar while it is not minimised.
     QString caption() const { return m_caption; }
@@ -125,6 +137,7 @@ protected:
 private:
     void noticeAtZero();
     void takeStartingCountdown();
+    void takeStartingZeroChoice();
     void countFromNow();
     void wireHandlers();
     void addShortcuts();
@@ -144,6 +157,8 @@ private:
     bool m_shown = false;
     CountdownChoice m_choice;
     DesktopNotice* m_notice = nullptr;
+    EventSound* m_sound = nullptr;
+    ZeroChoice m_atZero;
     // What is counted, from the activation on: the fixed target until then.
     StoredCountdown m_countdown;
     std::function<void(QMenu&)> m_menuFiller;
