@@ -1,6 +1,7 @@
 #include "ui/zero_command.h"
 
 #include "platform/detached_command.h"
+#include "ui/platform_choice.h"
 
 #include <QCoreApplication>
 
@@ -16,7 +17,8 @@ QProcessEnvironment zeroCommandEnvironment(QProcessEnvironment base, const QStri
 std::optional<QString> runZeroCommand(const QString& command, const QString& title, const QDateTime& instant)
 {
     const std::optional<QString> reason = startDetachedCommand(
-        command, zeroCommandEnvironment(QProcessEnvironment::systemEnvironment(), title, instant));
+        command,
+        zeroCommandEnvironment(startedProgramEnvironment(QProcessEnvironment::systemEnvironment()), title, instant));
     if (!reason)
         return std::nullopt;
     return QCoreApplication::translate("ZeroCommand", "The command at zero could not be started: %1 (%2)")

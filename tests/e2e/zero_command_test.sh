@@ -15,7 +15,8 @@ export QT_LOGGING_RULES="tempovane.zero.debug=true"
 zeros="$work/zeros"
 cat >"$work/record zero.sh" <<SH
 #!/bin/sh
-printf '%s|%s|%s|%s\n' "\$TEMPOVANE_TITLE" "\$TEMPOVANE_TARGET" "\$(date +%s%3N)" "\$1" >>"$zeros"
+printf '%s|%s|%s|%s|%s\n' "\$TEMPOVANE_TITLE" "\$TEMPOVANE_TARGET" "\$(date +%s%3N)" "\$1" \\
+  "\${QT_XCB_NO_MITSHM-unset}" >>"$zeros"
 SH
 chmod +x "$work/record zero.sh"
 zero_count() { [ -f "$zeros" ] && grep -c . "$zeros" || echo 0; }
@@ -34,6 +35,8 @@ check_eq "zeros the command saw" 5 "$(zero_count)"
 echo "five zeros came $((ended - launched)) ms after the start"
 check_eq "the command's argument and title" "Tea|steeped" \
   "$(cut -d'|' -f1,4 "$zeros" | sort -u)"
+# The way the program draws its own windows is its own choice, not the command's.
+check_eq "the program's drawing choice kept from the command" unset "$(cut -d'|' -f5 "$zeros" | sort -u)"
 
 # Every number below is in ms since the epoch.
 python3 - "$zeros" "$work/app.log" "$launched" "$shown" <<'PY' || fail "the zeros are off their schedule"
