@@ -197,5 +197,9 @@ difference=$((texts[0] - texts[1]))
   fail "counts ${texts[*]}"
 grep -Eq '^"until"="2027-06-01T[0-9:]+(Z|[+-][0-9:]+)"$' "$hive" && echo "ok: the instant is kept with its offset" ||
   fail "no instant kept: $(grep until "$hive")"
+# The first window listed Tea before it was deleted: its own save as it
+# closes leaves the countdown deleted.
 stop_app
+grep -qi 'Profiles\\Tea\]' "$hive" && fail "the first window's close brought the deleted countdown back: $(cat "$hive")" ||
+  echo "ok: the deleted countdown stays deleted"
 finish

@@ -1,5 +1,7 @@
 #include "ui/countdowns.h"
 
+#include "core/settings_store.h"
+#include "hive/registry_hive.h"
 #include "support/memory_registry.h"
 #include "ui/countdown_dialog.h"
 
@@ -98,6 +100,47 @@ TEST(Countdowns, AreListedByTitleAndADeletedOneGoesWithItsLoginEntry)
     EXPECT_FALSE(f.registry.hasKey(Profiles + "\\launch"));
     EXPECT_FALSE(f.countdowns.startsAtLogin("launch"));
     EXPECT_EQ(f.countdowns.saved(), QList<SavedCountdown>({{"bare", "bare"}, {"work", "Work"}}));
+}
+
+// Each window is a process of its own with the file read into its memory.
+// One that lists the countdowns, or offers the durations last chosen, and
+// then saves its own settings must leave the file as the others made it.
+struct TwoWindows {
+    QTemporaryDir folder;
+    QString file = folder.filePath(QStringLiteral("registry.reg"));
+    RegistryHive listing{file}, deleting{file};
+    RecordingStarter starter;
+    QTemporaryDir autostart;
+    Countdowns listed{listing, starter, autostart.path(), QStringLiteral("tempovane")};
+    Countdowns deleted{deleting, starter, autostart.path(), QStringLiteral("tempovane")};
+
+    void saveListingWindow()
+    {
+        SettingsStore own(listing, QStringLiteral("Software\\Brackenlume\\Tempovane"));
+        own.SaveText(QStringLiteral("data"), QStringLiteral("title"), QStringLiteral("Tempovane"));
+        own.Close();
+    }
+    bool onDisk(const QString& keyPath) { return RegistryHive(file).keyExists(keyPath); }
+};
+
+TEST(Countdowns, ACountdownListedInOneWindowAndDeletedInAnotherStaysDeleted)
+{
+    TwoWindows f;
+    f.deleted.make(tea(5min), Now, std::nullopt);
+    EXPECT_EQ(f.listed.saved(), QList<SavedCountdown>({{"Tea", "Tea"}}));
+    f.deleted.remove(QStringLiteral("Tea"));
+    EXPECT_TRUE(f.listed.saved().isEmpty());
+    f.saveListingWindow();
+    EXPECT_FALSE(f.onDisk(Profiles + "\\Tea"));
+}
+
+TEST(Countdowns, OfferingTheDurationsWritesNothing)
+{
+    TwoWindows f;
+    EXPECT_TRUE(f.listed.recentDurations().isEmpty());
+    EXPECT_TRUE(f.listed.saved().isEmpty());
+    f.saveListingWindow();
+    EXPECT_FALSE(f.onDisk(Profiles));
 }
 
 } // namespace
