@@ -157,8 +157,10 @@ kill_app() {
 # A window manager on the display, for what only a window manager does:
 # frames, stacking bands, minimising. Openbox by default; Xfwm4, which wants
 # a D-Bus session of its own; Fluxbox, with its toolbar along the bottom and
-# a style that leaves the background alone; or i3, which floats the window
-# and publishes no frame extents.
+# a style that leaves the background alone; i3, which floats the window
+# and publishes no frame extents; or KWin, which wants the session bus the
+# test runs on and is run without its compositor, whose effects only slow
+# the windows' coming and going.
 wm_pid=""
 wm_name() {
   local check
@@ -167,7 +169,7 @@ wm_name() {
 }
 # Starts a window manager and returns at once, as a session's autostart
 # does; "replace" makes it take the screen from the one running.
-launch_window_manager() { # [openbox|xfwm4|fluxbox|i3] [replace]
+launch_window_manager() { # [openbox|xfwm4|fluxbox|i3|kwin] [replace]
   local which=${1:-openbox} replace=()
   if [ "${2:-}" == replace ]; then replace=(--replace); fi
   case "$which" in
@@ -191,17 +193,20 @@ launch_window_manager() { # [openbox|xfwm4|fluxbox|i3] [replace]
       printf '%s\n' '# i3 config file (v4)' 'font pango:DejaVu Sans 8' >"$work/i3.config"
       i3 -c "$work/i3.config" "${replace[@]}" >"$work/wm.log" 2>&1 &
       wm_pid=$! ;;
+    kwin)
+      KWIN_COMPOSE=N kwin_x11 "${replace[@]}" >"$work/wm.log" 2>&1 &
+      wm_pid=$! ;;
     *) echo "no such window manager: $which" >&2; exit 1 ;;
   esac
 }
-wm_announced_name() { # openbox|xfwm4|fluxbox|i3
-  case "$1" in openbox) echo Openbox ;; xfwm4) echo Xfwm4 ;; fluxbox) echo Fluxbox ;; i3) echo i3 ;; esac
+wm_announced_name() { # openbox|xfwm4|fluxbox|i3|kwin
+  case "$1" in openbox) echo Openbox ;; xfwm4) echo Xfwm4 ;; fluxbox) echo Fluxbox ;; i3) echo i3 ;; kwin) echo KWin ;; esac
 }
 wm_running() { # name as the window manager gives it
   [ "$(wm_name)" == "$1" ]
 }
 # Starts a window manager and waits until it has taken the screen.
-start_window_manager() { # [openbox|xfwm4|fluxbox|i3] [replace]
+start_window_manager() { # [openbox|xfwm4|fluxbox|i3|kwin] [replace]
   local which=${1:-openbox} expected
   expected=$(wm_announced_name "$which")
   launch_window_manager "$@"

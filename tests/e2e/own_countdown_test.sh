@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A countdown of the user's own, made and kept in the window under Openbox
-# on a private session bus: made from the plain window's context menu, it
+# A countdown of the user's own, made and kept in the window under Openbox,
+# or under the window manager named (kwin), on a private session bus: made from the plain window's context menu, it
 # opens in a window of its own beside the first; Space pauses and resumes
 # it, Ctrl+R restarts it, + adds a minute; closed, it comes back as it was
 # in real time; a second start brings it forward and opens nothing, or with
@@ -8,8 +8,11 @@
 # desktop-file-validate accepts and that starts it; "Delete countdown…"
 # removes it everywhere.
 program=$1
+wm=${2:-openbox}
+wm_command=$wm
+[ "$wm" == kwin ] && wm_command=kwin_x11
 if [ -z "${TEMPOVANE_PRIVATE_BUS:-}" ]; then
-  for tool in dbus-run-session openbox xdotool; do
+  for tool in dbus-run-session "$wm_command" xdotool; do
     command -v "$tool" >/dev/null || { echo "SKIP: no $tool"; exit 77; }
   done
   TEMPOVANE_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
@@ -17,7 +20,7 @@ fi
 source "$(dirname "$0")/lib.sh"
 export NO_AT_BRIDGE=1 LC_ALL=C.UTF-8
 start_display
-start_window_manager openbox
+start_window_manager "$wm"
 
 # The process of the countdown's window on this display (other programs on
 # the machine may run countdowns of the same name).
