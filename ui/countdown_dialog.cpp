@@ -4,6 +4,7 @@
 #include "core/wall_clock.h"
 #include "platform/clock.h"
 #include "platform/screen_centre.h"
+#include "widgets/design_scale.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -29,9 +30,11 @@ using std::chrono::seconds;
 constexpr int MostHours = 9999;
 
 // A field in a column, beneath which the line that names what is wrong with
-// it goes while something is.
-QVBoxLayout* fieldColumn(QLayout* field)
+// it goes while something is. The field keeps its width when that line is
+// the wider.
+QVBoxLayout* fieldColumn(QBoxLayout* field)
 {
+    field->addStretch();
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
     column->addLayout(field);
@@ -128,7 +131,7 @@ CountdownDialog::CountdownDialog(const Clock& clock, const QList<seconds>& recen
 
     m_title = new QLineEdit(this);
     m_title->setMaxLength(200);
-    m_title->setMinimumWidth(260);
+    m_title->setMinimumWidth(scaledToScreen(*this, 260));
     auto* titleLabel = new QLabel(tr("&Title:"), this);
     titleLabel->setBuddy(m_title);
     auto* titleField = new QHBoxLayout;
@@ -300,7 +303,9 @@ void CountdownDialog::showRefusals(const CountdownRefusals& refusals)
                 QPalette palette = place.label->palette();
                 palette.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x20));
                 place.label->setPalette(palette);
-                place.label->setWordWrap(true);
+                // One line, which the column widens to hold: a dialog of
+                // fixed size would give a wrapped one the height of one line
+                // and cut it.
                 place.column->addWidget(place.label);
                 place.label->show();
             }
