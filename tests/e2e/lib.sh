@@ -158,9 +158,9 @@ kill_app() {
 # frames, stacking bands, minimising. Openbox by default; Xfwm4, which wants
 # a D-Bus session of its own; Fluxbox, with its toolbar along the bottom and
 # a style that leaves the background alone; i3, which floats the window
-# and publishes no frame extents; or KWin, which wants the session bus the
+# and publishes no frame extents; KWin, which wants the session bus the
 # test runs on and is run without its compositor, whose effects only slow
-# the windows' coming and going.
+# the windows' coming and going; or Mutter on X11, which wants that bus too.
 wm_pid=""
 wm_name() {
   local check
@@ -169,7 +169,7 @@ wm_name() {
 }
 # Starts a window manager and returns at once, as a session's autostart
 # does; "replace" makes it take the screen from the one running.
-launch_window_manager() { # [openbox|xfwm4|fluxbox|i3|kwin] [replace]
+launch_window_manager() { # [openbox|xfwm4|fluxbox|i3|kwin|mutter] [replace]
   local which=${1:-openbox} replace=()
   if [ "${2:-}" == replace ]; then replace=(--replace); fi
   case "$which" in
@@ -196,17 +196,20 @@ launch_window_manager() { # [openbox|xfwm4|fluxbox|i3|kwin] [replace]
     kwin)
       KWIN_COMPOSE=N kwin_x11 "${replace[@]}" >"$work/wm.log" 2>&1 &
       wm_pid=$! ;;
+    mutter)
+      mutter --x11 "${replace[@]}" >"$work/wm.log" 2>&1 &
+      wm_pid=$! ;;
     *) echo "no such window manager: $which" >&2; exit 1 ;;
   esac
 }
-wm_announced_name() { # openbox|xfwm4|fluxbox|i3|kwin
-  case "$1" in openbox) echo Openbox ;; xfwm4) echo Xfwm4 ;; fluxbox) echo Fluxbox ;; i3) echo i3 ;; kwin) echo KWin ;; esac
+wm_announced_name() { # openbox|xfwm4|fluxbox|i3|kwin|mutter
+  case "$1" in openbox) echo Openbox ;; xfwm4) echo Xfwm4 ;; fluxbox) echo Fluxbox ;; i3) echo i3 ;; kwin) echo KWin ;; mutter) echo Mutter ;; esac
 }
 wm_running() { # name as the window manager gives it
   [ "$(wm_name)" == "$1" ]
 }
 # Starts a window manager and waits until it has taken the screen.
-start_window_manager() { # [openbox|xfwm4|fluxbox|i3|kwin] [replace]
+start_window_manager() { # [openbox|xfwm4|fluxbox|i3|kwin|mutter] [replace]
   local which=${1:-openbox} expected
   expected=$(wm_announced_name "$which")
   launch_window_manager "$@"

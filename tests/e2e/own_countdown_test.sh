@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A countdown of the user's own, made and kept in the window under Openbox,
-# or under the window manager named (kwin), on a private session bus: made from the plain window's context menu, it
-# opens in a window of its own beside the first; Space pauses and resumes
+# or under the window manager named (kwin, mutter), on a private session
+# bus: made from the plain window's context menu, it opens in a window of
+# its own beside the first; Space pauses and resumes
 # it, Ctrl+R restarts it, + adds a minute; closed, it comes back as it was
 # in real time; a second start brings it forward and opens nothing, or with
 # --for changes what it counts; "Start at login" writes an entry that
