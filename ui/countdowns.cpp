@@ -161,7 +161,8 @@ void Countdowns::change(const QString& name, const CountdownForm& form, bool new
     }
     if (newDuration)
         remember(form.length);
-    if (form.startAtLogin != startsAtLogin(name))
+    // A kept entry is written again: its name, which session settings list, follows the title.
+    if (form.startAtLogin || startsAtLogin(name))
         setStartAtLogin(name, form.title, form.startAtLogin);
 }
 

@@ -2,9 +2,12 @@
 
 #include "core/settings_store.h"
 #include "hive/registry_hive.h"
+#include "platform/autostart_entry.h"
 #include "support/memory_registry.h"
 #include "ui/countdown_dialog.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -100,6 +103,22 @@ TEST(Countdowns, AreListedByTitleAndADeletedOneGoesWithItsLoginEntry)
     EXPECT_FALSE(f.registry.hasKey(Profiles + "\\launch"));
     EXPECT_FALSE(f.countdowns.startsAtLogin("launch"));
     EXPECT_EQ(f.countdowns.saved(), QList<SavedCountdown>({{"bare", "bare"}, {"work", "Work"}}));
+}
+
+// Session settings list login entries by their name: it follows the title.
+TEST(Countdowns, ARenamedCountdownsLoginEntryTakesTheNewTitle)
+{
+    Fixture f;
+    const QString name = f.countdowns.make(tea(5min, true), Now, std::nullopt);
+    CountdownForm renamed = tea(5min, true);
+    renamed.title = QStringLiteral("Green tea");
+    f.countdowns.change(name, renamed, false);
+    QFile entry(QDir(f.autostart.path()).filePath(autostartFileName(name)));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(entry.readAll()).contains(QStringLiteral("\nName=Green tea (Tempovane)\n")));
+    renamed.startAtLogin = false;
+    f.countdowns.change(name, renamed, false);
+    EXPECT_FALSE(f.countdowns.startsAtLogin(name));
 }
 
 // Each window is a process of its own with the file read into its memory.
