@@ -69,9 +69,9 @@ QString SettingsStore::sectionPath(const QString& section) const
     return m_keyPath + u'\\' + section;
 }
 
-std::optional<QString> SettingsStore::readText(const QString& section, const QString& name)
+std::optional<QString> readStoredText(Registry& registry, const QString& keyPath, const QString& name)
 {
-    const std::optional<RegistryValue> value = m_registry.readValue(sectionPath(section), name);
+    const std::optional<RegistryValue> value = registry.readValue(keyPath, name);
     if (!value)
         return std::nullopt;
     if (value->data.isEmpty())
@@ -79,6 +79,11 @@ std::optional<QString> SettingsStore::readText(const QString& section, const QSt
     if (value->type != RegString && value->type != RegExpandString)
         throw AppError(QStringLiteral("Invalid data type for '") + name + u'\'');
     return registryStringText(value->data);
+}
+
+std::optional<QString> SettingsStore::readText(const QString& section, const QString& name)
+{
+    return readStoredText(m_registry, sectionPath(section), name);
 }
 
 QString SettingsStore::LoadText(const QString& section, const QString& name, const QString& defaultValue)

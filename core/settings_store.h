@@ -48,4 +48,12 @@ private:
     QString m_firstSaveFailure;  // what a refused first save reads
 };
 
+// A text value read without a store: it opens no key, so that a look into
+// keys this program does not own (another window's countdown, which that
+// window may delete meanwhile) leaves nothing behind for the next save to
+// create. Nothing when the key or the value is absent; empty text when the
+// value holds no bytes; a value of another type throws AppError, as in a
+// store.
+std::optional<QString> readStoredText(Registry& registry, const QString& keyPath, const QString& name);
+
 } // namespace tempovane

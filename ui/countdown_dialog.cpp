@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/screen_centre.h"
 #include "ui/zero_rows.h"
+#include "widgets/design_scale.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -30,9 +31,11 @@ using std::chrono::seconds;
 constexpr int MostHours = 9999;
 
 // A field in a column, beneath which the line that names what is wrong with
-// it goes while something is.
-QVBoxLayout* fieldColumn(QLayout* field)
+// it goes while something is. The field keeps its width when that line is
+// the wider.
+QVBoxLayout* fieldColumn(QBoxLayout* field)
 {
+    field->addStretch();
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
     column->addLayout(field);
@@ -129,7 +132,7 @@ CountdownDialog::CountdownDialog(const Clock& clock, const QList<seconds>& recen
 
     m_title = new QLineEdit(this);
     m_title->setMaxLength(200);
-    m_title->setMinimumWidth(260);
+    m_title->setMinimumWidth(scaledToScreen(*this, 260));
     auto* titleLabel = new QLabel(tr("&Title:"), this);
     titleLabel->setBuddy(m_title);
     auto* titleField = new QHBoxLayout;
@@ -306,7 +309,9 @@ void CountdownDialog::showRefusals(const CountdownRefusals& refusals)
                 QPalette palette = place.label->palette();
                 palette.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x20));
                 place.label->setPalette(palette);
-                place.label->setWordWrap(true);
+                // One line, which the column widens to hold: a dialog of
+                // fixed size would give a wrapped one the height of one line
+                // and cut it.
                 place.column->addWidget(place.label);
                 place.label->show();
             }

@@ -87,9 +87,9 @@ QList<SavedCountdown> Countdowns::saved()
             continue;
         QString title = name;
         try {
-            SettingsStore store(m_registry, keyPath(name));
-            title = store.LoadText(DataSection, QStringLiteral("title"), name);
-            store.Close();
+            // Read without opening the key: the countdown is its own window's,
+            // which may delete it while this one lives.
+            title = readStoredText(m_registry, keyPath(name) + u'\\' + DataSection, QStringLiteral("title")).value_or(name);
         } catch (const AppError&) {
             // A title of the wrong type: the list shows the name.
         }
@@ -105,9 +105,8 @@ QList<SavedCountdown> Countdowns::saved()
 
 QList<seconds> Countdowns::recentDurations()
 {
-    SettingsStore store(m_registry, profilesPath());
-    const QString text = store.LoadText(QString(), RecentName, QString());
-    store.Close();
+    // A dialog opened and cancelled writes nothing.
+    const QString text = readStoredText(m_registry, profilesPath(), RecentName).value_or(QString());
     QList<seconds> lengths;
     for (const QString& word : text.split(u',', Qt::SkipEmptyParts)) {
         bool ok = false;
@@ -163,7 +162,8 @@ void Countdowns::change(const QString& name, const CountdownForm& form, bool new
     }
     if (newDuration)
         remember(form.length);
-    if (form.startAtLogin != startsAtLogin(name))
+    // A kept entry is written again: its name, which session settings list, follows the title.
+    if (form.startAtLogin || startsAtLogin(name))
         setStartAtLogin(name, form.title, form.startAtLogin);
 }
 

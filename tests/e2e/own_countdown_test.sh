@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# A countdown of the user's own, made and kept in the window under Openbox
-# on a private session bus: made from the plain window's context menu, it
-# opens in a window of its own beside the first; Space pauses and resumes
+# A countdown of the user's own, made and kept in the window under Openbox,
+# or under the window manager named (kwin, mutter), on a private session
+# bus: made from the plain window's context menu, it opens in a window of
+# its own beside the first; Space pauses and resumes
 # it, Ctrl+R restarts it, + adds a minute; closed, it comes back as it was
 # in real time; a second start brings it forward and opens nothing, or with
 # --for changes what it counts; "Start at login" writes an entry that
 # desktop-file-validate accepts and that starts it; "Delete countdown…"
 # removes it everywhere.
 program=$1
+wm=${2:-openbox}
+wm_command=$wm
+[ "$wm" == kwin ] && wm_command=kwin_x11
 if [ -z "${TEMPOVANE_PRIVATE_BUS:-}" ]; then
-  for tool in dbus-run-session openbox xdotool; do
+  for tool in dbus-run-session "$wm_command" xdotool; do
     command -v "$tool" >/dev/null || { echo "SKIP: no $tool"; exit 77; }
   done
   TEMPOVANE_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
@@ -17,7 +21,7 @@ fi
 source "$(dirname "$0")/lib.sh"
 export NO_AT_BRIDGE=1 LC_ALL=C.UTF-8
 start_display
-start_window_manager openbox
+start_window_manager "$wm"
 
 # The process of the countdown's window on this display (other programs on
 # the machine may run countdowns of the same name).
@@ -197,5 +201,9 @@ difference=$((texts[0] - texts[1]))
   fail "counts ${texts[*]}"
 grep -Eq '^"until"="2027-06-01T[0-9:]+(Z|[+-][0-9:]+)"$' "$hive" && echo "ok: the instant is kept with its offset" ||
   fail "no instant kept: $(grep until "$hive")"
+# The first window listed Tea before it was deleted: its own save as it
+# closes leaves the countdown deleted.
 stop_app
+grep -qi 'Profiles\\Tea\]' "$hive" && fail "the first window's close brought the deleted countdown back: $(cat "$hive")" ||
+  echo "ok: the deleted countdown stays deleted"
 finish

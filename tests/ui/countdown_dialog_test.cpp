@@ -1,11 +1,13 @@
 #include "ui/countdown_dialog.h"
 
 #include "support/fixed_clock.h"
+#include "widgets/design_font.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -171,5 +173,75 @@ TEST(CountdownDialog, EveryFieldIsNamedForScreenReadersInATabOrderDownTheForm)
     EXPECT_EQ(order.mid(0, 6), QStringList({"Title:", "Count down for:", "Count down to", "Hours", "Minutes", "Seconds"}));
     EXPECT_TRUE(order.contains(QStringLiteral("Start at login")));
 }
+
+// Every text of the dialog, its refusals too, shows whole in the design
+// font's stand-in and in Debian's default face, at 96 dpi and (in the
+// 192 dpi run) on a screen that doubles the points but not the pixels.
+struct FaceCase {
+    const char* name;
+    const char* family;
+};
+
+const FaceCase Faces[] = {
+    {"the_design_font", "MS Sans Serif"},
+    {"DejaVu_Sans", "DejaVu Sans"},
+};
+
+class DialogFace : public testing::TestWithParam<FaceCase> {
+protected:
+    void SetUp() override
+    {
+        m_font = QApplication::font();
+        useTheDesignFont();
+        const QFont face(QString::fromUtf8(GetParam().family), 8);
+        if (QString::fromUtf8(GetParam().family) != QStringLiteral("MS Sans Serif")
+            && QFontInfo(face).family() != QString::fromUtf8(GetParam().family))
+            GTEST_SKIP() << GetParam().family << " is not installed";
+        QApplication::setFont(face);
+    }
+    void TearDown() override { QApplication::setFont(m_font); }
+
+private:
+    QFont m_font;
+};
+
+// Where a label is smaller than its text needs, by its own measure: none
+// when the text shows whole.
+QString cutText(const QLabel& label)
+{
+    const QSize needed = label.wordWrap() ? QSize(label.minimumSizeHint().width(), label.heightForWidth(label.width()))
+                                          : label.sizeHint();
+    if (needed.width() > label.width() || needed.height() > label.height())
+        return QStringLiteral("\"%1\" needs %2 x %3, has %4 x %5")
+            .arg(label.text())
+            .arg(needed.width())
+            .arg(needed.height())
+            .arg(label.width())
+            .arg(label.height());
+    return {};
+}
+
+TEST_P(DialogFace, EveryTextAndEveryRefusalShowsWhole)
+{
+    FixedClock clock(Now);
+    for (const CountdownForm& form : {duration("", 0s), instant("", Now.addDays(-1))}) {
+        CountdownDialog dialog(clock, {90s});
+        dialog.show();
+        dialog.setForm(form);
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        QApplication::processEvents();
+        ASSERT_EQ(shownRefusals(dialog).size(), 2);
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            EXPECT_EQ(cutText(*label).toStdString(), "");
+            EXPECT_TRUE(dialog.rect().contains(QRect(label->mapTo(&dialog, QPoint(0, 0)), label->size())))
+                << label->text().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, DialogFace, testing::ValuesIn(Faces),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

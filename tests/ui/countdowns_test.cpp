@@ -1,8 +1,13 @@
 #include "ui/countdowns.h"
 
+#include "core/settings_store.h"
+#include "hive/registry_hive.h"
+#include "platform/autostart_entry.h"
 #include "support/memory_registry.h"
 #include "ui/countdown_dialog.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -98,6 +103,63 @@ TEST(Countdowns, AreListedByTitleAndADeletedOneGoesWithItsLoginEntry)
     EXPECT_FALSE(f.registry.hasKey(Profiles + "\\launch"));
     EXPECT_FALSE(f.countdowns.startsAtLogin("launch"));
     EXPECT_EQ(f.countdowns.saved(), QList<SavedCountdown>({{"bare", "bare"}, {"work", "Work"}}));
+}
+
+// Session settings list login entries by their name: it follows the title.
+TEST(Countdowns, ARenamedCountdownsLoginEntryTakesTheNewTitle)
+{
+    Fixture f;
+    const QString name = f.countdowns.make(tea(5min, true), Now, std::nullopt);
+    CountdownForm renamed = tea(5min, true);
+    renamed.title = QStringLiteral("Green tea");
+    f.countdowns.change(name, renamed, false);
+    QFile entry(QDir(f.autostart.path()).filePath(autostartFileName(name)));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(entry.readAll()).contains(QStringLiteral("\nName=Green tea (Tempovane)\n")));
+    renamed.startAtLogin = false;
+    f.countdowns.change(name, renamed, false);
+    EXPECT_FALSE(f.countdowns.startsAtLogin(name));
+}
+
+// Each window is a process of its own with the file read into its memory.
+// One that lists the countdowns, or offers the durations last chosen, and
+// then saves its own settings must leave the file as the others made it.
+struct TwoWindows {
+    QTemporaryDir folder;
+    QString file = folder.filePath(QStringLiteral("registry.reg"));
+    RegistryHive listing{file}, deleting{file};
+    RecordingStarter starter;
+    QTemporaryDir autostart;
+    Countdowns listed{listing, starter, autostart.path(), QStringLiteral("tempovane")};
+    Countdowns deleted{deleting, starter, autostart.path(), QStringLiteral("tempovane")};
+
+    void saveListingWindow()
+    {
+        SettingsStore own(listing, QStringLiteral("Software\\Brackenlume\\Tempovane"));
+        own.SaveText(QStringLiteral("data"), QStringLiteral("title"), QStringLiteral("Tempovane"));
+        own.Close();
+    }
+    bool onDisk(const QString& keyPath) { return RegistryHive(file).keyExists(keyPath); }
+};
+
+TEST(Countdowns, ACountdownListedInOneWindowAndDeletedInAnotherStaysDeleted)
+{
+    TwoWindows f;
+    f.deleted.make(tea(5min), Now, std::nullopt);
+    EXPECT_EQ(f.listed.saved(), QList<SavedCountdown>({{"Tea", "Tea"}}));
+    f.deleted.remove(QStringLiteral("Tea"));
+    EXPECT_TRUE(f.listed.saved().isEmpty());
+    f.saveListingWindow();
+    EXPECT_FALSE(f.onDisk(Profiles + "\\Tea"));
+}
+
+TEST(Countdowns, OfferingTheDurationsWritesNothing)
+{
+    TwoWindows f;
+    EXPECT_TRUE(f.listed.recentDurations().isEmpty());
+    EXPECT_TRUE(f.listed.saved().isEmpty());
+    f.saveListingWindow();
+    EXPECT_FALSE(f.onDisk(Profiles));
 }
 
 } // namespace
