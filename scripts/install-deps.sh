@@ -29,7 +29,7 @@ build_depends() {
 
 mapfile -t build < <(build_depends)
 build=(g++ make "${build[@]}")
-run=("${build[@]}" qt6-qpa-plugins fontconfig fonts-liberation2 tzdata xvfb xauth)
+run=("${build[@]}" qt6-qpa-plugins qt6-translations-l10n fontconfig fonts-liberation2 tzdata xvfb xauth)
 package=("${build[@]}" dpkg-dev debhelper)
 screenshots=("${run[@]}" openbox xdotool x11-utils imagemagick)
 test=("${run[@]}" "${package[@]}" "${screenshots[@]}"

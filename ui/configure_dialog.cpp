@@ -14,6 +14,7 @@
 #include "widgets/design_scale.h"
 
 #include <QKeyEvent>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -28,6 +29,18 @@ const QString SecondWebAddress = QStringLiteral(TEMPOVANE_SECOND_WEB_ADDRESS);
 // The design font, which these desktops substitute; the font list offers it
 // by name so that Reset can select it and a stored name finds it again.
 const QString DesignFamily = QStringLiteral("MS Sans Serif");
+
+// A word longer than the designed button holds, as another language may
+// have, widens the button to the right, as far as its group's frame leaves
+// room; the designed width stays wherever the word fits.
+void widenToShowText(QPushButton& button)
+{
+    const int needed = button.fontMetrics().horizontalAdvance(button.text())
+        + button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+    const int room = button.parentWidget()->contentsRect().right() + 1 - button.x();
+    if (needed > button.width())
+        button.resize(std::min(needed, std::max(room, button.width())), button.height());
+}
 
 } // namespace
 
@@ -47,7 +60,8 @@ TForm2::TForm2(TForm1& mainWindow, TForm3& infoWindow, Registry& registry, Error
     ui->Label3->move(ui->Label3->x(), std::max(ui->Label3->y(), belowFrame));
     ui->Label3->setText(ui->Label3->text().replace(QLatin1String("@TEMPOVANE_VERSION@"), QLatin1String(TEMPOVANE_VERSION)));
     ui->Label4->setText(WebAddress);
-    ui->Label5->setText(QStringLiteral("E-Mail:  ") + MailAddress);
+    //: Before the maker's e-mail address on the link that writes to it; the address follows the two spaces
+    ui->Label5->setText(tr("E-Mail:  ") + MailAddress);
     ui->Label6->setText(SecondWebAddress);
     ui->Label4->setAccessibleDescription(WebAddress);
     ui->Label5->setAccessibleDescription(QStringLiteral("mailto:") + MailAddress);
@@ -69,6 +83,7 @@ TForm2::TForm2(TForm1& mainWindow, TForm3& infoWindow, Registry& registry, Error
         setAccessibleCaption(*field, *caption);
     ui->fontcombobox1->addFamily(DesignFamily);
     ui->ColorComboBox1->setValue(clBtnFace);
+    widenToShowText(*ui->btnreset);
     wireHandlers();
 }
 

@@ -1,0 +1,428 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--until WHEN, --for DURATION, --profile NAME, --help or --version</source>
+        <extracomment>Ends several refusals. Keep the options and their values&apos; names as they are</extracomment>
+        <translation>--until WHEN, --for DURATION, --profile NAME, --help ou --version</translation>
+    </message>
+    <message>
+        <source>a date, or a date and time, such as 2027-06-01, &apos;2027-06-01 18:30&apos; or 2027-06-01T18:30+02:00</source>
+        <extracomment>What --until takes. Keep the examples as they are: they are what the program reads</extracomment>
+        <translation>une date, ou une date et une heure, par exemple 2027-06-01, &apos;2027-06-01 18:30&apos; ou 2027-06-01T18:30+02:00</translation>
+    </message>
+    <message>
+        <source>a duration longer than zero, such as 90s, 25m, 1h30m, 2d or 1:30:00</source>
+        <extracomment>What --for takes. Keep the examples as they are: they are what the program reads</extracomment>
+        <translation>une durée supérieure à zéro, par exemple 90s, 25m, 1h30m, 2d ou 1:30:00</translation>
+    </message>
+    <message>
+        <source>a name of 1 to 64 printable characters without a backslash</source>
+        <extracomment>What --profile takes</extracomment>
+        <translation>un nom de 1 à 64 caractères imprimables sans barre oblique inverse</translation>
+    </message>
+    <message>
+        <source>%1 after it</source>
+        <extracomment>Ends the refusal of an option given last without its value: %1 says what the option takes</extracomment>
+        <translation>%1 à sa suite</translation>
+    </message>
+    <message>
+        <source>a value after it</source>
+        <translation>une valeur à sa suite</translation>
+    </message>
+    <message>
+        <source>Usage: tempovane [OPTION]... [Qt OPTION]...
+A small desktop countdown clock. Without options it counts down to
+midnight at the start of 1 January 2000.
+
+      --until WHEN     count down to WHEN: a date, or a date and time, in
+                       local time or with an offset from UTC
+                         --until 2027-06-01
+                         --until &apos;2027-06-01 18:30&apos;
+                         --until 2027-06-01T18:30:45+02:00
+      --for DURATION   count down DURATION from now: 90s, 25m, 1h30m, 2d
+                       or h:mm:ss
+                         --for 25m
+      --profile NAME   keep this window&apos;s title, colour, font, size and
+                       place under NAME, apart from other windows&apos;
+                         --profile work --until 2027-06-01
+  -h, --help           show this help and exit
+      --version        show the version and exit
+
+When a countdown given by --until or --for reaches zero, a desktop
+notification says so and the taskbar marks the window.
+
+Qt&apos;s standard options are taken as well, among them:
+  -platform NAME       the Qt platform plugin (xcb, offscreen, ...)
+  -display DISPLAY     the X display to open, in place of DISPLAY
+
+The settings are kept in $XDG_CONFIG_HOME/tempovane/registry.reg
+(~/.config/tempovane/registry.reg). A bad option or value ends the
+program with status 2. See tempovane(1).
+</source>
+        <extracomment>The answer to --help. Keep the options, their values&apos; names (WHEN, DURATION, NAME), the examples and the paths as they are, and the lines within 80 columns</extracomment>
+        <translation>Usage : tempovane [OPTION]... [OPTION Qt]...
+Une petite horloge de compte à rebours pour le bureau. Sans option, elle
+décompte jusqu’à minuit au début du 1er janvier 2000.
+
+      --until WHEN     décompter jusqu’à WHEN : une date, ou une date et une
+                       heure, en heure locale ou avec un décalage sur UTC
+                         --until 2027-06-01
+                         --until &apos;2027-06-01 18:30&apos;
+                         --until 2027-06-01T18:30:45+02:00
+      --for DURATION   décompter DURATION à partir de maintenant : 90s, 25m,
+                       1h30m, 2d ou h:mm:ss
+                         --for 25m
+      --profile NAME   garder le titre, la couleur, la police, la taille et
+                       la place de cette fenêtre sous NAME, à part des autres
+                         --profile work --until 2027-06-01
+  -h, --help           afficher cette aide et quitter
+      --version        afficher la version et quitter
+
+Quand un compte à rebours donné par --until ou --for atteint zéro, une
+notification du bureau le signale et la barre des tâches marque la fenêtre.
+
+Les options standard de Qt sont aussi acceptées, entre autres :
+  -platform NAME       le greffon de plateforme de Qt (xcb, offscreen, ...)
+  -display DISPLAY     l’écran X à ouvrir, à la place de DISPLAY
+
+Les réglages sont gardés dans $XDG_CONFIG_HOME/tempovane/registry.reg
+(~/.config/tempovane/registry.reg). Une option ou une valeur incorrecte
+termine le programme avec le code de retour 2. Voir tempovane(1).
+</translation>
+    </message>
+    <message>
+        <source>unknown option %1: expected %2</source>
+        <extracomment>%1 is the option as written, %2 the list of the program&apos;s options</extracomment>
+        <translation>option inconnue %1 ; attendu : %2</translation>
+    </message>
+    <message>
+        <source>%1 without a value: expected %2</source>
+        <extracomment>%1 is the option as written, %2 what it takes</extracomment>
+        <translation>%1 sans valeur ; attendu : %2</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1: expected options only, %2</source>
+        <extracomment>%1 is the argument as written, %2 the list of the program&apos;s options</extracomment>
+        <translation>argument inattendu %1 ; seules des options sont attendues : %2</translation>
+    </message>
+    <message>
+        <source>--%1 given %2 times: expected it once</source>
+        <extracomment>%1 is the option&apos;s name (until, for or profile), %2 how many times it was given (two or more)</extracomment>
+        <translation>--%1 indiquée %2 fois ; attendue une seule fois</translation>
+    </message>
+    <message>
+        <source>--until and --for together: expected one of them</source>
+        <translation>--until et --for ensemble ; une seule des deux est attendue</translation>
+    </message>
+    <message>
+        <source>--until %1: expected %2</source>
+        <extracomment>%1 is the value as written, %2 what the option takes</extracomment>
+        <translation>--until %1 ; attendu : %2</translation>
+    </message>
+    <message>
+        <source>--until %1: expected an instant less than %2 days from now</source>
+        <extracomment>%1 is the value as written, %2 the number of days</extracomment>
+        <translation>--until %1 ; attendu : un instant à moins de %2 jours d’ici</translation>
+    </message>
+    <message>
+        <source>--for %1: expected %2</source>
+        <extracomment>%1 is the value as written, %2 what the option takes</extracomment>
+        <translation>--for %1 ; attendu : %2</translation>
+    </message>
+    <message>
+        <source>--profile %1: expected %2</source>
+        <extracomment>%1 is the value as written, %2 what the option takes</extracomment>
+        <translation>--profile %1 ; attendu : %2</translation>
+    </message>
+    <message>
+        <source>cannot open display: DISPLAY is not set (run it in a graphical session)</source>
+        <translation>impossible d’ouvrir l’écran : DISPLAY n’est pas défini (lancez-le dans une session graphique)</translation>
+    </message>
+    <message>
+        <source>cannot open display &quot;%1&quot;</source>
+        <extracomment>%1 is the X display&apos;s name, such as :0</extracomment>
+        <translation>impossible d’ouvrir l’écran « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>Countdown</name>
+    <message>
+        <source>%1 Days %2:%3:%4</source>
+        <extracomment>The text of the taskbar entry, such as &quot;123 Days 4:5:6&quot;: %1 days, then %2 hours, %3 minutes and %4 seconds, never filled with zeros</extracomment>
+        <translation>%1 jours %2:%3:%4</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <extracomment>While no target is set, the four fields read &quot;Press&quot;, &quot;?&quot;, &quot;to&quot;, &quot;Set&quot;, one word each, left to right: a sentence pointing at the &quot;?&quot; button. The second field keeps the &quot;?&quot;; the last field is the narrowest</extracomment>
+        <translation>Bouton</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Third of the four words &quot;Press&quot;, &quot;?&quot;, &quot;to&quot;, &quot;Set&quot;</extracomment>
+        <translation>pour</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <extracomment>Last of the four words &quot;Press&quot;, &quot;?&quot;, &quot;to&quot;, &quot;Set&quot;, in the narrowest field</extracomment>
+        <translation>régler</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the stored colour&apos;s text, which is neither a colour&apos;s name nor a number</extracomment>
+        <translation>« %1 » n’est pas une valeur entière valide</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of a stored setting, such as fontsize</extracomment>
+        <translation>Type de données incorrect pour « %1 »</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of a stored setting, such as fontsize</extracomment>
+        <translation>Impossible d’écrire les données de « %1 »</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <extracomment>%1 is the name of a group of stored settings, such as data</extracomment>
+        <translation>Impossible de créer la clé %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Days</source>
+        <extracomment>Caption over the number of days left; centred over its field, keep it short</extracomment>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <extracomment>Caption over the number of hours left; centred over its field, keep it short</extracomment>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <extracomment>Caption over the minutes left, abbreviated; keep it about as short</extracomment>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <extracomment>Caption over the seconds left, abbreviated; keep it about as short</extracomment>
+        <translation>Sec</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Help/Setup</source>
+        <extracomment>Hint of the &quot;?&quot; button, which opens the dialog with the About text and the settings</extracomment>
+        <translation>Aide/Réglages</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <extracomment>Name of the &quot;?&quot; button for screen readers</extracomment>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>Always On Top</source>
+        <extracomment>Hint of the button that keeps the window above all others; Title Case as the other hints</extracomment>
+        <translation>Toujours au premier plan</translation>
+    </message>
+    <message>
+        <source>Always on top</source>
+        <extracomment>Name of the &quot;T&quot; button for screen readers</extracomment>
+        <translation>Toujours au premier plan</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <extracomment>The initial of &quot;top&quot;; its key is Ctrl+T whatever the letter, and the Information notice names it</extracomment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Disable Always On Top</source>
+        <extracomment>Hint of the button that lets other windows cover the window again</extracomment>
+        <translation>Ne plus garder au premier plan</translation>
+    </message>
+    <message>
+        <source>Not on top</source>
+        <extracomment>Name of the &quot;B&quot; button for screen readers</extracomment>
+        <translation>Pas au premier plan</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>The initial of &quot;bottom&quot;; its key is Ctrl+B whatever the letter, and the Information notice names it</extracomment>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Configure</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Tempovane @TEMPOVANE_VERSION@
+Counts down in days, hours, minutes and
+seconds to 1 January 2000, 00:00 local time,
+and keeps counting once that has passed.
+Please read the notice behind the button.</source>
+        <extracomment>Five lines, each as long as the English ones at most: the box does not widen. Keep @TEMPOVANE_VERSION@ as it is: the version number takes its place</extracomment>
+        <translation>Tempovane @TEMPOVANE_VERSION@
+Compte à rebours en jours, heures, minutes
+et secondes jusqu’au 1er janvier 2000 à 0 h,
+heure locale, qui continue une fois passé.
+Veuillez lire l’avis derrière le bouton.</translation>
+    </message>
+    <message>
+        <source>Click Here For Important Information!</source>
+        <extracomment>Button that opens the Information window; it does not widen, so keep the text about as long</extracomment>
+        <translation>Infos importantes : cliquez ici !</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <extracomment>Title of the group of settings</extracomment>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Time (h/m/s):</source>
+        <extracomment>Caption of the three fields of the target time: hours, minutes and seconds. Little room: the fields start close to its right</extracomment>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <extracomment>Caption of the list of background colours. Little room, as for all captions on the left</extracomment>
+        <translation>Couleur :</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Police :</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <extracomment>Name of the display size field for screen readers</extracomment>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>Button that puts back the default colour, font and size; it is narrow</extracomment>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <extracomment>Name for screen readers of the area that opens the Information window</extracomment>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Time (h/m/s)</source>
+        <translation>Heure (h/m/s)</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Information</source>
+        <extracomment>Title of the window with the notice</extracomment>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <extracomment>Name of the notice text for screen readers</extracomment>
+        <translation>Avis</translation>
+    </message>
+    <message>
+        <source>Tempovane counts down to local midnight at the start of 1 January 2000.
+That moment has passed, so the clock now counts the time since it,
+in negative numbers: days, hours, minutes and seconds.
+
+More about the program, its notice and its maker is on the web:
+
+
+
+The countdown is shown in the window and as the text of its taskbar
+entry, so it stays in sight while the window is minimised.
+
+Use &quot;?&quot; to give the window a title, a background colour, a font and
+a display size; OK keeps them for the next start.
+&quot;T&quot; keeps the window above all others and &quot;B&quot; takes that back.
+
+Tempovane is provided as it is, without warranty of any kind.
+It reads no files of yours and sends nothing anywhere; its settings
+stay in your own configuration folder.
+Thank you for using Tempovane.</source>
+        <extracomment>Nineteen lines. Lines 6, 7 and 8 must stay empty: the web address is shown over them, as a line of the notice. Keep the lines about as long as the English ones</extracomment>
+        <translation>Tempovane décompte jusqu’au 1er janvier 2000 à minuit, heure locale.
+Ce moment est passé : l’horloge compte donc le temps écoulé depuis,
+en nombres négatifs : jours, heures, minutes et secondes.
+
+Le programme, cet avis et leur auteur sont présentés sur le web :
+
+
+
+Le décompte s’affiche dans la fenêtre et comme texte de son entrée
+dans la barre des tâches : il reste visible quand la fenêtre est réduite.
+
+« ? » donne à la fenêtre un titre, une couleur de fond, une police et
+une taille d’affichage ; OK les conserve pour le prochain démarrage.
+« T » garde la fenêtre au-dessus des autres, « B » annule cela.
+
+Tempovane est fourni tel quel, sans garantie d’aucune sorte.
+Il ne lit aucun de vos fichiers et n’envoie rien nulle part ; ses
+réglages restent dans votre propre dossier de configuration.
+Merci d’utiliser Tempovane.</translation>
+    </message>
+</context>
+<context>
+    <name>tempovane::DateEdit</name>
+    <message>
+        <source>Calendar</source>
+        <extracomment>Name for screen readers of the button beside the date field that opens a calendar</extracomment>
+        <translation>Calendrier</translation>
+    </message>
+</context>
+<context>
+    <name>tempovane::TForm2</name>
+    <message>
+        <source>E-Mail:  </source>
+        <extracomment>Before the maker&apos;s e-mail address on the link that writes to it; the address follows the two spaces</extracomment>
+        <translation>Courriel :  </translation>
+    </message>
+</context>
+</TS>
