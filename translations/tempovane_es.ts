@@ -282,9 +282,9 @@ and keeps counting once that has passed.
 Please read the notice behind the button.</source>
         <extracomment>Five lines, each as long as the English ones at most: the box does not widen. Keep @TEMPOVANE_VERSION@ as it is: the version number takes its place</extracomment>
         <translation>Tempovane @TEMPOVANE_VERSION@
-Cuenta atrás en días, horas, minutos y
-segundos hasta el 1 de enero de 2000, 0:00,
-hora local, y sigue contando tras esa hora.
+Cuenta hacia atrás en días, horas, minutos
+y segundos hasta el 1 de enero de 2000, a las
+0:00 hora local, y sigue una vez pasado.
 Lea el aviso que hay tras el botón.</translation>
     </message>
     <message>

@@ -282,9 +282,9 @@ and keeps counting once that has passed.
 Please read the notice behind the button.</source>
         <extracomment>Five lines, each as long as the English ones at most: the box does not widen. Keep @TEMPOVANE_VERSION@ as it is: the version number takes its place</extracomment>
         <translation>Tempovane @TEMPOVANE_VERSION@
-Compte à rebours en jours, heures, minutes
-et secondes jusqu’au 1er janvier 2000 à 0 h,
-heure locale, qui continue une fois passé.
+Décompte les jours, heures, minutes et
+secondes jusqu’au 1er janvier 2000 à 0 h,
+heure locale, puis continue au-delà.
 Veuillez lire l’avis derrière le bouton.</translation>
     </message>
     <message>
@@ -388,7 +388,7 @@ It reads no files of yours and sends nothing anywhere; its settings
 stay in your own configuration folder.
 Thank you for using Tempovane.</source>
         <extracomment>Nineteen lines. Lines 6, 7 and 8 must stay empty: the web address is shown over them, as a line of the notice. Keep the lines about as long as the English ones</extracomment>
-        <translation>Tempovane décompte jusqu’au 1er janvier 2000 à minuit, heure locale.
+        <translation>Tempovane décompte jusqu’au 1er janvier 2000 à 0 h, heure locale.
 Ce moment est passé : l’horloge compte donc le temps écoulé depuis,
 en nombres négatifs : jours, heures, minutes et secondes.
 
