@@ -54,7 +54,7 @@ CountdownReading ComputeReading(TDateTime target, TDateTime now)
 {
     if (target == 0.0)
         return {};
-    return readingOf(target - now);
+    return readingOf(daysOnTheLine(target) - daysOnTheLine(now));
 }
 
 CountdownReading ComputeReading(TDateTime target, const QDateTime& now)
@@ -72,7 +72,7 @@ CountdownReading ComputeReading(TDateTime target, const QDateTime& now)
     const int targetOffset = offsetPlacingWallClock(dateOf(target), QTime(t.hour, t.minute, t.second, t.msec), zone);
     // An equal offset adds exactly nothing, so the result is the wall-clock one.
     const double shift = (nowOffset - targetOffset) / SecsPerDay;
-    return readingOf(target - toDateTime(nowWall.date(), nowWall.time()) + shift);
+    return readingOf(daysOnTheLine(target) - daysOnTheLine(toDateTime(nowWall.date(), nowWall.time())) + shift);
 }
 
 CountdownReading ComputeReading(const QDateTime& instant, const QDateTime& now)

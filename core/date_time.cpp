@@ -14,7 +14,12 @@ const QDate& dayZero()
 
 TDateTime toDateTime(const QDate& date, const QTime& time)
 {
-    return double(dayZero().daysTo(date)) + time.msecsSinceStartOfDay() / MSecsPerDay;
+    return withTimeOfDay(double(dayZero().daysTo(date)), time.msecsSinceStartOfDay() / MSecsPerDay);
+}
+
+TDateTime withTimeOfDay(TDateTime day, double fraction)
+{
+    return day < 0 ? day - fraction : day + fraction;
 }
 
 TDateTime toDateTime(const QDateTime& local)
@@ -38,6 +43,14 @@ TimeOfDay timeOf(TDateTime value)
     t.second = int(ms / 1000 % 60);
     t.msec = int(ms % 1000);
     return t;
+}
+
+double daysOnTheLine(TDateTime value)
+{
+    if (value >= 0)
+        return value;
+    const double day = std::trunc(value);
+    return day + (day - value);
 }
 
 } // namespace tempovane

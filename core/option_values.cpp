@@ -2,6 +2,7 @@
 
 #include "core/wall_clock.h"
 
+#include <QList>
 #include <QRegularExpression>
 
 namespace tempovane {
@@ -54,26 +55,48 @@ QDateTime instantOfWhen(const WhenText& when, const QTimeZone& zone)
     return instantOfWallClock(when.date, when.time, zone).toUTC();
 }
 
+std::variant<std::chrono::seconds, DurationFault> readDuration(const QString& text)
+{
+    static const QRegularExpression units(
+        QStringLiteral(R"(^(?=\d)(?:(\d+)d)?(?:(\d+)h)?(?:(\d+)m)?(?:(\d+)s)?$)"));
+    static const QRegularExpression clock(QStringLiteral(R"(^(\d+):([0-5]?\d):([0-5]?\d)$)"));
+    using std::chrono::seconds;
+    const QString trimmed = text.trimmed();
+    QRegularExpressionMatch match = units.match(trimmed);
+    QList<seconds> unitOfField{std::chrono::days(1), std::chrono::hours(1), std::chrono::minutes(1), seconds(1)};
+    if (!match.hasMatch()) {
+        match = clock.match(trimmed);
+        if (!match.hasMatch())
+            return DurationFault::Unreadable;
+        unitOfField = {std::chrono::hours(1), std::chrono::minutes(1), seconds(1)};
+    }
+    // Each count is held to the limit before it is multiplied: however many
+    // digits it has, the sum cannot overflow.
+    const seconds farthest = FarthestCount;
+    seconds total{0};
+    for (qsizetype field = 0; field < unitOfField.size(); ++field) {
+        const QString digits = match.captured(int(field) + 1);
+        if (digits.isEmpty())
+            continue;
+        bool fits = false;
+        const qulonglong count = digits.toULongLong(&fits);
+        if (!fits || count > qulonglong(farthest / unitOfField[field]))
+            return DurationFault::TooLong;
+        total += unitOfField[field] * seconds::rep(count);
+    }
+    if (total <= seconds::zero())
+        return DurationFault::NotLongerThanZero;
+    if (total >= farthest)
+        return DurationFault::TooLong;
+    return total;
+}
+
 std::optional<std::chrono::seconds> parseDuration(const QString& text)
 {
-    // Nine digits to a number keep every sum far inside 64 bits.
-    static const QRegularExpression units(QStringLiteral(
-        R"(^(?=\d)(?:(\d{1,9})d)?(?:(\d{1,9})h)?(?:(\d{1,9})m)?(?:(\d{1,9})s)?$)"));
-    static const QRegularExpression clock(QStringLiteral(R"(^(\d{1,9}):([0-5]?\d):([0-5]?\d)$)"));
-    const QString trimmed = text.trimmed();
-    std::chrono::seconds total{0};
-    if (const QRegularExpressionMatch match = units.match(trimmed); match.hasMatch()) {
-        total = std::chrono::days(match.captured(1).toLongLong()) + std::chrono::hours(match.captured(2).toLongLong())
-            + std::chrono::minutes(match.captured(3).toLongLong()) + std::chrono::seconds(match.captured(4).toLongLong());
-    } else if (const QRegularExpressionMatch match = clock.match(trimmed); match.hasMatch()) {
-        total = std::chrono::hours(match.captured(1).toLongLong()) + std::chrono::minutes(match.captured(2).toLongLong())
-            + std::chrono::seconds(match.captured(3).toLongLong());
-    } else {
-        return std::nullopt;
-    }
-    if (total <= std::chrono::seconds::zero() || total >= FarthestCount)
-        return std::nullopt;
-    return total;
+    const std::variant<std::chrono::seconds, DurationFault> reading = readDuration(text);
+    if (const auto* duration = std::get_if<std::chrono::seconds>(&reading))
+        return *duration;
+    return std::nullopt;
 }
 
 bool isValidProfileName(const QString& name)

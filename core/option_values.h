@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <optional>
+#include <variant>
 
 namespace tempovane {
 
@@ -37,7 +38,11 @@ QDateTime instantOfWhen(const WhenText& when, const QTimeZone& zone);
 // DURATION: whole days, hours, minutes and seconds, each written at most
 // once, in that order, with its unit ("90s", "25m", "1h30m", "2d",
 // "1d12h"), or hours, minutes and seconds as h:mm:ss ("0:25:00", "1:5:0").
-// Longer than zero and shorter than FarthestCount.
+// Longer than zero and shorter than FarthestCount. A number may have any
+// count of digits, leading zeros included.
+enum class DurationFault { Unreadable, NotLongerThanZero, TooLong };
+std::variant<std::chrono::seconds, DurationFault> readDuration(const QString& text);
+// The duration readDuration() takes, if it takes one.
 std::optional<std::chrono::seconds> parseDuration(const QString& text);
 
 // A profile's name becomes a key name in the settings file: 1 to 64

@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #include <pthread.h>
 #include <sys/socket.h>
@@ -38,8 +39,13 @@ void onDeadline(int)
     ::_exit(128 + signal);
 }
 
+// The handler runs between any two steps of the interrupted code, which may
+// be about to read errno: it leaves errno as it found it. A full pipe already
+// holds a request the loop has yet to read, so the write may fail, and must
+// not wait: the loop that would empty it is the code interrupted.
 void onSignal(int signal)
 {
+    const int savedErrno = errno;
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
     if (deadlineMs > 0 && requestedBy == 0) {
@@ -49,6 +55,7 @@ void onSignal(int signal)
         timer.it_value.tv_usec = (deadlineMs % 1000) * 1000;
         ::setitimer(ITIMER_REAL, &timer, nullptr);
     }
+    errno = savedErrno;
 }
 
 } // namespace
@@ -56,7 +63,7 @@ void onSignal(int signal)
 TerminationRequest::TerminationRequest(QObject* parent)
     : QObject(parent)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
         return;
     m_notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, [this] {

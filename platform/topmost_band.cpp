@@ -12,8 +12,10 @@
 namespace tempovane {
 namespace {
 
-// Before the window is mapped the window manager reads _NET_WM_STATE from the
-// window itself; afterwards only a request to the root window changes it.
+// Before a window manager takes the window over, it reads _NET_WM_STATE from
+// the window itself; from then on, minimised (unmapped) or not, only a
+// request to the root window changes it, and the window manager ignores what
+// the window writes there.
 void setStateOnUnmapped(xcb_connection_t* c, xcb_window_t window, xcb_atom_t netWmState, xcb_atom_t above, bool on)
 {
     std::vector<xcb_atom_t> atoms;
@@ -52,7 +54,7 @@ void setTopmost(QWidget& window, bool topmost)
     const auto id = xcb_window_t(window.winId());
     const xcb_atom_t netWmState = internAtom(c, "_NET_WM_STATE");
     const xcb_atom_t above = internAtom(c, "_NET_WM_STATE_ABOVE");
-    if (isMapped(c, id))
+    if (isManaged(c, id))
         requestState(c, id, netWmState, above, topmost);
     else
         setStateOnUnmapped(c, id, netWmState, above, topmost);

@@ -16,25 +16,6 @@ namespace {
 constexpr int FirstCheckMs = 250;
 constexpr int LongestIntervalMs = 4000;
 
-// ICCCM's WM_STATE values.
-constexpr std::uint32_t NormalState = 1;
-constexpr std::uint32_t IconicState = 3;
-
-// A window manager marks every window it has taken over with WM_STATE.
-bool managed(xcb_connection_t* c, xcb_window_t window)
-{
-    const xcb_atom_t wmState = internAtom(c, "WM_STATE");
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, wmState, wmState, 0, 2), nullptr);
-    bool result = false;
-    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4) {
-        const std::uint32_t state = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-        result = state == NormalState || state == IconicState;
-    }
-    std::free(reply);
-    return result;
-}
-
 // The EWMH announcement: the root names a window that names itself, so a
 // name left behind by a window manager that has gone does not count.
 bool announcedOnTheRoot(xcb_connection_t* c, xcb_window_t root)
@@ -120,7 +101,7 @@ void MapRequestRetry::check()
 {
     xcb_connection_t* c = x11Connection();
     const auto id = xcb_window_t(m_window.internalWinId());
-    if (!c || id == XCB_WINDOW_NONE || !m_window.isVisible() || isMapped(c, id) || managed(c, id))
+    if (!c || id == XCB_WINDOW_NONE || !m_window.isVisible() || isMapped(c, id) || isManaged(c, id))
         return;
     if (m_window.isMinimized()) {
         // Asking to map it would ask to restore it: any request to the window

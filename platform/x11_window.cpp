@@ -32,6 +32,23 @@ bool isMapped(xcb_connection_t* connection, xcb_window_t window)
     return mapped;
 }
 
+bool isManaged(xcb_connection_t* connection, xcb_window_t window)
+{
+    // ICCCM's WM_STATE values.
+    constexpr std::uint32_t NormalState = 1;
+    constexpr std::uint32_t IconicState = 3;
+    const xcb_atom_t wmState = internAtom(connection, "WM_STATE");
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, wmState, wmState, 0, 2), nullptr);
+    bool result = false;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4) {
+        const std::uint32_t state = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        result = state == NormalState || state == IconicState;
+    }
+    std::free(reply);
+    return result;
+}
+
 xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window)
 {
     xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);

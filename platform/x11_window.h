@@ -15,6 +15,9 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name);
 xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window);
 // Whether the window is mapped (viewable or under an unmapped parent).
 bool isMapped(xcb_connection_t* connection, xcb_window_t window);
+// Whether a window manager has taken the window over: it marks each such
+// window with WM_STATE, normal or iconic (minimised, and so unmapped).
+bool isManaged(xcb_connection_t* connection, xcb_window_t window);
 // Sends a request about a window to the window manager, as a client message
 // to the root window.
 void sendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t type,

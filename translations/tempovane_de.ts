@@ -146,6 +146,11 @@ ungültiger Wert beendet das Programm mit Status 2. Siehe tempovane(1).
         <extracomment>%1 is the X display&apos;s name, such as :0</extracomment>
         <translation>Display „%1“ kann nicht geöffnet werden</translation>
     </message>
+    <message>
+        <source>--for %1: expected a duration shorter than %2 days</source>
+        <extracomment>%1 is the value as written, %2 the number of days</extracomment>
+        <translation>--for %1: erwartet wird eine Dauer unter %2 Tagen</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

@@ -146,6 +146,11 @@ terminan el programa con el estado 2. Véase tempovane(1).
         <extracomment>%1 is the X display&apos;s name, such as :0</extracomment>
         <translation>no se puede abrir la pantalla «%1»</translation>
     </message>
+    <message>
+        <source>--for %1: expected a duration shorter than %2 days</source>
+        <extracomment>%1 is the value as written, %2 the number of days</extracomment>
+        <translation>--for %1: se esperaba una duración menor de %2 días</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

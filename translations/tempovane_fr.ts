@@ -146,6 +146,11 @@ termine le programme avec le code de retour 2. Voir tempovane(1).
         <extracomment>%1 is the X display&apos;s name, such as :0</extracomment>
         <translation>impossible d’ouvrir l’écran « %1 »</translation>
     </message>
+    <message>
+        <source>--for %1: expected a duration shorter than %2 days</source>
+        <extracomment>%1 is the value as written, %2 the number of days</extracomment>
+        <translation>--for %1 ; attendu : une durée inférieure à %2 jours</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

@@ -89,7 +89,6 @@ int runApplication(int argc, char** argv)
     SystemClock clock;
     SharedMemoryDrawingChoice drawing;
     QApplication application(argc, argv);
-    drawing.applied();
     if (translations)
         translations->install();
     QApplication::setApplicationName(QStringLiteral("tempovane"));

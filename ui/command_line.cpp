@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <chrono>
+#include <variant>
 
 namespace tempovane {
 namespace {
@@ -52,9 +53,24 @@ QList<QCommandLineOption> qtOptions()
     return options;
 }
 
+// Between single quotes, on one line: a control character (a line break, a
+// terminal's escape) is written as an escape, never sent as it is.
 QString quoted(const QString& input)
 {
-    return u'\'' + input + u'\'';
+    QString result = QStringLiteral("'");
+    for (const QChar c : input) {
+        if (c == u'\n')
+            result += QStringLiteral("\\n");
+        else if (c == u'\t')
+            result += QStringLiteral("\\t");
+        else if (c == u'\r')
+            result += QStringLiteral("\\r");
+        else if (c.category() == QChar::Other_Control)
+            result += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            result += c;
+    }
+    return result + u'\'';
 }
 
 // The argument in which the user wrote an option the parser names without
@@ -214,11 +230,16 @@ CommandLine readCommandLine(const QStringList& arguments, const QDateTime& now, 
     }
     if (parser.isSet(forDuration)) {
         const QString text = parser.value(forDuration);
-        const std::optional<std::chrono::seconds> duration = parseDuration(text);
-        if (!duration)
+        const std::variant<std::chrono::seconds, DurationFault> duration = readDuration(text);
+        if (std::holds_alternative<DurationFault>(duration)) {
+            if (std::get<DurationFault>(duration) == DurationFault::TooLong)
+                //: %1 is the value as written, %2 the number of days
+                return refuse(QCoreApplication::translate("CommandLine", "--for %1: expected a duration shorter than %2 days")
+                                  .arg(quoted(text), QString::number(FarthestCount.count())));
             //: %1 is the value as written, %2 what the option takes
             return refuse(QCoreApplication::translate("CommandLine", "--for %1: expected %2").arg(quoted(text), durationExpected()));
-        choice.target = now.toUTC().addSecs(duration->count());
+        }
+        choice.target = now.toUTC().addSecs(std::get<std::chrono::seconds>(duration).count());
     }
     if (parser.isSet(profile)) {
         choice.profile = parser.value(profile);

@@ -166,7 +166,7 @@ void TForm2::btnCloseCFGClick()
     const TDateTime day = date.isValid() ? toDateTime(date, QTime(0, 0)) : 0.0;
     const long double time = ui->spHour->value() * (1.0L / 24) + ui->spMin->value() * (1.0L / 1440)
         + ui->spSec->value() * (1.0L / 86400);
-    const TDateTime t = day + double(time);
+    const TDateTime t = withTimeOfDay(day, double(time));
     m_mainWindow.FTarget = t;
 
     {

@@ -25,17 +25,27 @@ void chooseWindowSystem(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+namespace {
+
+constexpr char NoSharedMemory[] = "QT_XCB_NO_MITSHM";
+// The value by which the program knows its own choice from the user's.
+constexpr char OwnChoice[] = "tempovane";
+
+} // namespace
+
 SharedMemoryDrawingChoice::SharedMemoryDrawingChoice()
 {
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        m_set = qputenv("QT_XCB_NO_MITSHM", "1");
+    if (!qEnvironmentVariableIsSet(NoSharedMemory))
+        qputenv(NoSharedMemory, OwnChoice);
 }
 
-void SharedMemoryDrawingChoice::applied()
+QProcessEnvironment startedProgramEnvironment(const QProcessEnvironment& own)
 {
-    if (m_set)
-        qunsetenv("QT_XCB_NO_MITSHM");
-    m_set = false;
+    QProcessEnvironment result = own;
+    const QString name = QString::fromLatin1(NoSharedMemory);
+    if (result.value(name) == QLatin1String(OwnChoice))
+        result.remove(name);
+    return result;
 }
 
 } // namespace tempovane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 namespace tempovane {
@@ -19,15 +20,18 @@ void chooseWindowSystem(int argc, char** argv);
 // small; with shared memory each repaint waits for the server to be done with
 // the last one, a round trip that wakes the program once more every second.
 // Construct it before the application, which reads the choice as it
-// connects; applied() then takes the variable back out of the environment,
-// so that programs started from here (the shell's opener) do not inherit it.
+// connects. The variable then stays for the program's life: once the
+// application exists, its threads may read the environment at any time, and
+// changing it under them is a race. Programs started from here (the shell's
+// opener) get the environment without it, from startedProgramEnvironment().
 class SharedMemoryDrawingChoice {
 public:
     SharedMemoryDrawingChoice();
-    void applied();
-
-private:
-    bool m_set = false;
 };
+
+// The environment a program started from here gets: this one, less the
+// choices above that the program made for itself. Qt reads only whether the
+// variable is set, so the program marks its own choice by its value.
+QProcessEnvironment startedProgramEnvironment(const QProcessEnvironment& own);
 
 } // namespace tempovane

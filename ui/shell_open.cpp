@@ -1,5 +1,7 @@
 #include "ui/shell_open.h"
 
+#include "ui/platform_choice.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -10,7 +12,11 @@ void OpenAddress(const QString& address)
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty())
         return;
-    QProcess::startDetached(opener, {address});
+    QProcess process;
+    process.setProgram(opener);
+    process.setArguments({address});
+    process.setProcessEnvironment(startedProgramEnvironment(QProcessEnvironment::systemEnvironment()));
+    process.startDetached();
 }
 
 } // namespace tempovane

@@ -286,4 +286,42 @@ TEST(DateTime, DayNumbersAndTimeOfDay)
     EXPECT_EQ(timeOf(36526.0 + 0.9999999999).hour, 23);
 }
 
+// Before 30 December 1899 the day number is negative and its fraction's size
+// is the time of day; each case goes there and back.
+struct EarlyDayCase {
+    const char* name;
+    QDate date;
+    QTime time;
+    TDateTime number;
+    double onTheLine;
+};
+
+const EarlyDayCase earlyDayCases[] = {
+    {"day_zero_morning", QDate(1899, 12, 30), QTime(6, 0), 0.25, 0.25},
+    {"day_before_midnight", QDate(1899, 12, 29), QTime(0, 0), -1.0, -1.0},
+    {"day_before_morning", QDate(1899, 12, 29), QTime(6, 0), -1.25, -0.75},
+    {"day_before_evening", QDate(1899, 12, 29), QTime(18, 0), -1.75, -0.25},
+    {"year_1890_noon", QDate(1890, 6, 1), QTime(12, 0), -3499.5, -3498.5},
+    {"year_1760_morning", QDate(1760, 3, 1), QTime(6, 0), -51072.25, -51071.75},
+    {"last_second_of_a_day", QDate(1800, 1, 1), QTime(23, 59, 59), -36522 - 86399.0 / 86400, -36521 - 1.0 / 86400},
+};
+
+class EarlyDayTest : public ::testing::TestWithParam<EarlyDayCase> {};
+
+TEST_P(EarlyDayTest, FractionIsTheTimeOfDayAndDifferencesAreLengthsOfTime)
+{
+    const EarlyDayCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(toDateTime(c.date, c.time), c.number);
+    EXPECT_EQ(dateOf(c.number), c.date);
+    const TimeOfDay t = timeOf(c.number);
+    EXPECT_EQ(QTime(t.hour, t.minute, t.second, t.msec), c.time);
+    EXPECT_DOUBLE_EQ(daysOnTheLine(c.number), c.onTheLine);
+    // The countdown from the day's midnight is the time of day.
+    const CountdownReading fromMidnight = ComputeReading(c.number, toDateTime(c.date, QTime(0, 0)));
+    EXPECT_EQ(fromMidnight, set(0, c.time.hour(), c.time.minute(), c.time.second()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EarlyDayTest, ::testing::ValuesIn(earlyDayCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <ostream>
+#include <variant>
 
 using namespace tempovane;
 using namespace std::chrono_literals;
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WhenTextTest, ::testing::ValuesIn(whenCases),
 struct DurationCase {
     const char* name;
     const char* text;
-    std::optional<std::chrono::seconds> expected;
+    std::variant<std::chrono::seconds, DurationFault> expected;
 };
 
 const DurationCase durationCases[] = {
@@ -86,22 +87,32 @@ const DurationCase durationCases[] = {
     {"clock_many_hours", "48:00:00", 48h},
     {"one_second", "1s", 1s},
     {"just_under_the_farthest", "99998d23h59m59s", FarthestCount - 1s},
-    {"zero", "0s", std::nullopt},
-    {"zero_clock", "0:00:00", std::nullopt},
-    {"unknown_unit", "0x", std::nullopt},
-    {"no_unit", "90", std::nullopt},
-    {"units_out_of_order", "30m1h", std::nullopt},
-    {"unit_twice", "1m1m", std::nullopt},
-    {"uppercase_unit", "90S", std::nullopt},
-    {"negative", "-5m", std::nullopt},
-    {"fraction", "1.5h", std::nullopt},
-    {"blank_between", "1h 30m", std::nullopt},
-    {"minutes_and_seconds_only", "25:00", std::nullopt},
-    {"clock_minutes_60", "1:60:00", std::nullopt},
-    {"the_farthest", "99999d", std::nullopt},
-    {"too_many_digits", "9999999999s", std::nullopt},
-    {"empty", "", std::nullopt},
-    {"unit_alone", "s", std::nullopt},
+    {"zero", "0s", DurationFault::NotLongerThanZero},
+    {"zero_clock", "0:00:00", DurationFault::NotLongerThanZero},
+    {"unknown_unit", "0x", DurationFault::Unreadable},
+    {"no_unit", "90", DurationFault::Unreadable},
+    {"units_out_of_order", "30m1h", DurationFault::Unreadable},
+    {"unit_twice", "1m1m", DurationFault::Unreadable},
+    {"uppercase_unit", "90S", DurationFault::Unreadable},
+    {"negative", "-5m", DurationFault::Unreadable},
+    {"fraction", "1.5h", DurationFault::Unreadable},
+    {"blank_between", "1h 30m", DurationFault::Unreadable},
+    {"minutes_and_seconds_only", "25:00", DurationFault::Unreadable},
+    {"clock_minutes_60", "1:60:00", DurationFault::Unreadable},
+    {"the_farthest", "99999d", DurationFault::TooLong},
+    {"too_many_digits", "9999999999s", DurationFault::TooLong},
+    {"empty", "", DurationFault::Unreadable},
+    {"unit_alone", "s", DurationFault::Unreadable},
+    // Numbers of any length, read as numbers.
+    {"ten_digits_with_leading_zeros", "0000000001s", 1s},
+    {"leading_zeros_in_every_field", "00001d0002h0003m0004s", 26h + 3min + 4s},
+    {"clock_with_leading_zeros", "0000000000001:00:00", 1h},
+    {"long_zero", "000000000000000000000000s", DurationFault::NotLongerThanZero},
+    {"a_billion_seconds", "1000000000s", 1000000000s},
+    {"ten_billion_seconds", "10000000000s", DurationFault::TooLong},
+    {"beyond_64_bits", "99999999999999999999999d", DurationFault::TooLong},
+    {"clock_at_the_farthest", "2399976:00:00", DurationFault::TooLong},
+    {"sum_at_the_farthest", "99998d24h", DurationFault::TooLong},
 };
 
 class DurationTest : public ::testing::TestWithParam<DurationCase> {};
@@ -109,7 +120,10 @@ class DurationTest : public ::testing::TestWithParam<DurationCase> {};
 TEST_P(DurationTest, ReadsWhatIsWrittenAndNothingElse)
 {
     const DurationCase& c = GetParam();
-    EXPECT_EQ(parseDuration(QString::fromUtf8(c.text)), c.expected);
+    EXPECT_EQ(readDuration(QString::fromUtf8(c.text)), c.expected);
+    const auto* duration = std::get_if<std::chrono::seconds>(&c.expected);
+    EXPECT_EQ(parseDuration(QString::fromUtf8(c.text)),
+              duration ? std::optional<std::chrono::seconds>(*duration) : std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DurationTest, ::testing::ValuesIn(durationCases),

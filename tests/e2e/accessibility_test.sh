@@ -29,11 +29,14 @@ kill_app
 
 # Under window managers: the window has the focus as it appears, its keys put
 # it into the topmost band and out again, and Ctrl+, opens Configure, from
-# which OK returns the focus to the window.
+# which OK returns the focus to the window; "T" pressed through its action
+# while the window is minimised takes effect.
 window_is_above() { [[ "$(net_wm_state)" == *_NET_WM_STATE_ABOVE* ]]; }
 window_is_not_above() { ! window_is_above; }
 window_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" == "$window" ]; }
 dialog_is_gone() { ! dialog_is_up; }
+window_is_hidden() { [[ "$(net_wm_state)" == *_NET_WM_STATE_HIDDEN* ]]; }
+window_is_shown() { ! window_is_hidden && [ "$(xwininfo -id "$window" | sed -n 's/.*Map State: //p')" == IsViewable ]; }
 for wm in openbox xfwm4; do
   start_window_manager "$wm"
   start_app
@@ -53,6 +56,18 @@ for wm in openbox xfwm4; do
     || fail "$wm: the focus is on $(xdotool getwindowfocus) after Configure"
   xdotool key --clearmodifiers ctrl+t
   wait_until window_is_above && echo "ok: $wm: its keys work again" || fail "$wm: Ctrl+T after Configure"
+  xdotool key --clearmodifiers ctrl+b
+  wait_until window_is_not_above || fail "$wm: Ctrl+B after Configure"
+  # "T" pressed while the window is minimised: the window manager still
+  # manages it, and the window is above the others once restored.
+  xdotool windowminimize "$window"
+  wait_until window_is_hidden || fail "$wm: not minimised: $(net_wm_state)"
+  "$python" "$here/accessible_tree.py" click "Always on top" || fail "$wm: \"T\" not pressed while minimised"
+  sleep 0.5
+  xdotool windowactivate "$window" 2>/dev/null || xdotool windowmap "$window"
+  wait_until window_is_shown || fail "$wm: not restored: $(net_wm_state)"
+  wait_until window_is_above && echo "ok: $wm: \"T\" while minimised puts the window above the others" \
+    || fail "$wm: \"T\" while minimised: $(net_wm_state)"
   kill_app
   stop_window_manager
 done

@@ -2,11 +2,14 @@
 
 Usage: accessible_tree.py probe
        accessible_tree.py walk MAIN_WINDOW_ID
+       accessible_tree.py click BUTTON_NAME
 
 "probe" exits 0 when the accessibility bus answers, 77 when it cannot be
 reached. "walk" reads the main window, opens the Configure dialog and the
 Information window with the keyboard alone, reads them, and presses "T" and
 "B" through their keys; it prints one line a check and exits 1 when any failed.
+"click" presses a button of any of the program's windows, shown or not, as a
+screen reader's user does, through its action; it exits 1 when none is found.
 """
 
 import subprocess
@@ -369,10 +372,24 @@ def walk(window_id):
     return 1 if failures else 0
 
 
+def click(button_name):
+    app = wait_for(application)
+    for window in children(app) if app else []:
+        button = find(window, "push button", button_name)
+        if button:
+            fresh(button).get_action_iface().do_action(0)
+            print(f"ok: {button_name!r} pressed through its action")
+            return 0
+    print(f"FAIL: no button {button_name!r}", file=sys.stderr)
+    return 1
+
+
 if __name__ == "__main__":
     if sys.argv[1:2] == ["probe"]:
         sys.exit(probe())
     if sys.argv[1:2] == ["walk"] and len(sys.argv) == 3:
         sys.exit(walk(sys.argv[2]))
+    if sys.argv[1:2] == ["click"] and len(sys.argv) == 3:
+        sys.exit(click(sys.argv[2]))
     print(__doc__, file=sys.stderr)
     sys.exit(2)

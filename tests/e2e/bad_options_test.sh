@@ -14,6 +14,7 @@ refused() { # what argument...
   check_eq "$what: lines on standard error" 1 "$(wc -l <"$work/err")"
   check_match "$what: the line" "^tempovane: .*'.+'.*: expected " "$(cat "$work/err")"
   check_eq "$what: standard output" "" "$(cat "$work/out")"
+  if LC_ALL=C grep -q '[[:cntrl:]]' <(tr -d '\n' <"$work/err"); then fail "$what: a control character reached the terminal"; fi
   if xdotool search --classname '^tempovane$' >/dev/null 2>&1; then fail "$what: a window was made"; fi
 }
 cases() {
@@ -22,6 +23,9 @@ cases() {
   refused "--for 0x" --for 0x
   refused "--profile 'a\\b'" --profile 'a\b'
   refused "--bogus" --bogus
+  refused "--until with a line break" --until $'2027-06-01\nX'
+  refused "--profile with a terminal escape" --profile $'a\e[2Jb'
+  refused "--for 10000000000s" --for 10000000000s
 }
 
 cases

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <sys/wait.h>
@@ -74,6 +75,30 @@ TEST(TerminationRequest, TheDeadlineEndsAProcessThatDoesNotGetBackToItsLoopByIts
         ASSERT_TRUE(WIFSIGNALED(status)) << signal << ": exited with " << WEXITSTATUS(status);
         EXPECT_EQ(WTERMSIG(status), signal);
     }
+}
+
+// Signals that come faster than the loop reads them fill the pipe to it;
+// the handler neither waits for room nor leaves its failed write's errno to
+// the code it interrupted.
+TEST(TerminationRequest, TheHandlerLeavesErrnoAsItWasAndNeverWaits)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(20);  // a handler stuck on a full pipe ends the child here
+        TerminationRequest request;
+        for (int i = 0; i < 100000; ++i) {
+            errno = EDOM;
+            std::raise(SIGHUP);
+            if (errno != EDOM)
+                ::_exit(5);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "errno changed";
 }
 
 } // namespace

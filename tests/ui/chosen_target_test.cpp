@@ -155,6 +155,33 @@ TEST(ChosenTarget, WithoutAChoiceTheFixedInstantAndNoNotice)
     EXPECT_TRUE(run.notice.sent.empty());
 }
 
+// What the Configure dialog shows when the question button opens it, before
+// OK closes it.
+struct DialogFields {
+    QDate date;
+    QList<int> time;
+};
+
+DialogFields okThroughTheDialog(ChosenRun& run)
+{
+    DialogFields shown;
+    QTimer inside;
+    QObject::connect(&inside, &QTimer::timeout, [&] {
+        if (!run.dialog.isVisible())
+            return;
+        QCoreApplication::sendPostedEvents();
+        shown.date = run.dialog.findChild<DateEdit*>(QStringLiteral("DateEdit1"))->date();
+        for (const char* name : {"spHour", "spMin", "spSec"})
+            shown.time << run.dialog.findChild<SpinEdit*>(QLatin1String(name))->value();
+        run.dialog.findChild<QPushButton*>(QStringLiteral("btnCloseCFG"))->click();
+    });
+    inside.start(5);
+    run.window.displayControls().buttons[0]->click();
+    return shown;
+}
+
+const QString DataKey = QStringLiteral("Software\\Brackenlume\\Tempovane\\data");
+
 TEST(ChosenTarget, DialogShowsTheInstantAndOkStoresItsDate)
 {
     MemoryRegistry registry;
@@ -164,30 +191,61 @@ TEST(ChosenTarget, DialogShowsTheInstantAndOkStoresItsDate)
     ChosenRun run(registry, {instant, {}}, start);
     EXPECT_EQ(run.fieldTexts(), QStringList({"0", "0", "1", "30"}));
 
-    QDate shownDate;
-    QList<int> shownTime;
-    QTimer inside;
-    QObject::connect(&inside, &QTimer::timeout, [&] {
-        if (!run.dialog.isVisible())
-            return;
-        QCoreApplication::sendPostedEvents();
-        shownDate = run.dialog.findChild<DateEdit*>(QStringLiteral("DateEdit1"))->date();
-        for (const char* name : {"spHour", "spMin", "spSec"})
-            shownTime << run.dialog.findChild<SpinEdit*>(QLatin1String(name))->value();
-        run.dialog.findChild<QPushButton*>(QStringLiteral("btnCloseCFG"))->click();
-    });
-    inside.start(5);
-    run.window.displayControls().buttons[0]->click();
-
-    EXPECT_EQ(shownDate, QDate(2027, 6, 1));
-    EXPECT_EQ(shownTime, QList<int>({18, 1, 30}));
-    EXPECT_EQ(registry.text(QStringLiteral("Software\\Brackenlume\\Tempovane\\data"), QStringLiteral("date")),
+    const DialogFields shown = okThroughTheDialog(run);
+    EXPECT_EQ(shown.date, QDate(2027, 6, 1));
+    EXPECT_EQ(shown.time, QList<int>({18, 1, 30}));
+    EXPECT_EQ(registry.text(DataKey, QStringLiteral("date")),
               DateToText(toDateTime(QDate(2027, 6, 1), QTime(18, 1, 30)), QLocale()));
     // The count goes on to the instant itself, to the millisecond.
     run.tickAt(instant.addMSecs(-600));
     EXPECT_EQ(run.fieldTexts(), QStringList({"0", "0", "0", "1"}));
     EXPECT_TRUE(run.errors.messages.isEmpty());
 }
+
+// Before 30 December 1899 the day number is negative and its fraction's size
+// is the time of day. The clock's zone is UTC; "date" is written with the
+// locale's decimal separator.
+struct EarlyTargetCase {
+    const char* name;
+    QDateTime instant;
+    QDate shownDate;
+    QList<int> shownTime;
+    const char* storedDate;
+};
+
+class EarlyTargetTest : public ::testing::TestWithParam<EarlyTargetCase> {};
+
+TEST_P(EarlyTargetTest, DialogShowsTheDayAndTimeAndOkStoresTheirNumber)
+{
+    const EarlyTargetCase& c = GetParam();
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    {
+        MemoryRegistry registry;
+        ChosenRun run(registry, {c.instant, {}}, utc(2027, 6, 1, 8, 0));
+        const QStringList counted = run.fieldTexts();
+        const DialogFields shown = okThroughTheDialog(run);
+        EXPECT_EQ(shown.date, c.shownDate);
+        EXPECT_EQ(shown.time, c.shownTime);
+        EXPECT_EQ(registry.text(DataKey, QStringLiteral("date")), QString::fromLatin1(c.storedDate));
+        run.tickAt(utc(2027, 6, 1, 8, 0));
+        EXPECT_EQ(run.fieldTexts(), counted) << "OK leaves the count as it was";
+        EXPECT_TRUE(run.errors.messages.isEmpty());
+    }
+    QLocale::setDefault(saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EarlyTargetTest,
+    ::testing::Values(
+        EarlyTargetCase{"day_zero_morning", utc(1899, 12, 30, 6, 0), QDate(1899, 12, 30), {6, 0, 0}, "0,25"},
+        EarlyTargetCase{"day_before_midnight", utc(1899, 12, 29, 0, 0), QDate(1899, 12, 29), {0, 0, 0}, "-1"},
+        EarlyTargetCase{"day_before_evening", utc(1899, 12, 29, 18, 0), QDate(1899, 12, 29), {18, 0, 0}, "-1,75"},
+        EarlyTargetCase{"year_1890_noon", utc(1890, 6, 1, 12, 0), QDate(1890, 6, 1), {12, 0, 0}, "-3499,5"},
+        EarlyTargetCase{"year_1760_morning", utc(1760, 3, 1, 6, 0), QDate(1760, 3, 1), {6, 0, 0}, "-51072,25"},
+        EarlyTargetCase{"seconds_before_midnight", utc(1800, 1, 1, 23, 59, 30), QDate(1800, 1, 1), {23, 59, 30},
+                        "-36522,9996527778"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Profile, KeepsSettingsAndPlacementUnderItsOwnKey)
 {

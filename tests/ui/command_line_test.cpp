@@ -107,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                 utc(2027, 6, 1, 22, 0), {}},
         RunCase{"for_counts_from_now", {"--for", "90s"}, utc(2027, 6, 1, 8, 1, 30, 250), {}},
         RunCase{"for_as_a_clock", {"--for", "1:30:00"}, utc(2027, 6, 1, 9, 30, 0, 250), {}},
+        RunCase{"for_a_billion_seconds", {"--for", "1000000000s"}, utc(2059, 2, 7, 9, 46, 40, 250), {}},
         RunCase{"profile", {"--profile", "work"}, std::nullopt, "work"},
         RunCase{"profile_and_target", {"--profile", "Launch [2027]", "--for", "2d"}, utc(2027, 6, 3, 8, 0, 0, 250),
                 "Launch [2027]"}),
@@ -126,7 +127,8 @@ TEST_P(RefusalTest, QuotesTheInputAndSaysWhatIsExpected)
     const CommandLine commandLine = read(c.arguments);
     EXPECT_EQ(commandLine.outcome, Outcome::Refuse);
     EXPECT_EQ(commandLine.text.toStdString(), c.line);
-    EXPECT_FALSE(commandLine.text.contains(u'\n'));
+    for (const QChar character : commandLine.text)
+        EXPECT_NE(character.category(), QChar::Other_Control) << "control character " << int(character.unicode());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,6 +164,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "--profile NAME, --help or --version"},
         RefusalCase{"until_and_for", {"--until", "2027-06-01", "--for", "5m"},
                     "--until and --for together: expected one of them"},
+        RefusalCase{"ten_billion_seconds", {"--for", "10000000000s"},
+                    "--for '10000000000s': expected a duration shorter than 99999 days"},
+        RefusalCase{"the_farthest_in_days", {"--for", "0099999d"},
+                    "--for '0099999d': expected a duration shorter than 99999 days"},
+        RefusalCase{"line_break_in_a_date", {"--until", "2027-06-01\nX"},
+                    "--until '2027-06-01\\nX': expected a date, or a date and time, such as 2027-06-01, "
+                    "'2027-06-01 18:30' or 2027-06-01T18:30+02:00"},
+        RefusalCase{"terminal_escape_in_profile", {"--profile", "a\x1b[2Jb\r"},
+                    "--profile 'a\\x1b[2Jb\\r': expected a name of 1 to 64 printable characters without a backslash"},
+        RefusalCase{"tab_and_c1_control_in_an_option", {QStringLiteral("--bo\tg\u009bus")},
+                    "unknown option '--bo\\tg\\x9bus': expected --until WHEN, --for DURATION, --profile NAME, "
+                    "--help or --version"},
+        RefusalCase{"line_break_in_an_argument", {"2027\n06"},
+                    "unexpected argument '2027\\n06': expected options only, --until WHEN, --for DURATION, "
+                    "--profile NAME, --help or --version"},
         RefusalCase{"profile_twice", {"--profile", "a", "--profile", "b"}, "--profile given 2 times: expected it once"}),
     [](const auto& info) { return std::string(info.param.name); });
 

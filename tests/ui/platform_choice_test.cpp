@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace tempovane;
 
 namespace {
@@ -34,22 +36,47 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"other_arguments_do_not_count", "", "wayland-0", "", {"-style", "fusion"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The drawing choice is in the environment only while the application
-// connects: programs opened later must not inherit it, and a value the user
-// set is neither replaced nor removed.
-TEST(SharedMemoryDrawingChoice, IsSetForTheConnectionOnlyAndKeepsTheUsersOwn)
-{
-    qunsetenv("QT_XCB_NO_MITSHM");
-    SharedMemoryDrawingChoice ours;
-    EXPECT_EQ(qgetenv("QT_XCB_NO_MITSHM"), "1");
-    ours.applied();
-    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"));
+// The drawing choice stays in the program's environment, which nothing
+// changes once the application's threads may read it; programs started from
+// here do not inherit it. A value the user set is neither replaced nor
+// removed, for the program or for what it starts.
+struct DrawingChoiceCase {
+    const char* name;
+    std::optional<QByteArray> usersValue;
+    std::optional<QString> startedProgramsValue;
+};
 
-    qputenv("QT_XCB_NO_MITSHM", "0");
-    SharedMemoryDrawingChoice users;
-    users.applied();
-    EXPECT_EQ(qgetenv("QT_XCB_NO_MITSHM"), "0");
+class SharedMemoryDrawingChoiceTest : public ::testing::TestWithParam<DrawingChoiceCase> {};
+
+TEST_P(SharedMemoryDrawingChoiceTest, StaysForTheProgramAndKeepsTheUsersOwn)
+{
+    const DrawingChoiceCase& c = GetParam();
+    if (c.usersValue)
+        qputenv("QT_XCB_NO_MITSHM", *c.usersValue);
+    else
+        qunsetenv("QT_XCB_NO_MITSHM");
+    {
+        const SharedMemoryDrawingChoice choice;
+        EXPECT_TRUE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"));
+    }
+    EXPECT_TRUE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) << "the environment is left as the application found it";
+    if (c.usersValue) {
+        EXPECT_EQ(qgetenv("QT_XCB_NO_MITSHM"), *c.usersValue);
+    }
+    const QProcessEnvironment started = startedProgramEnvironment(QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ(started.contains(QStringLiteral("QT_XCB_NO_MITSHM")), c.startedProgramsValue.has_value());
+    if (c.startedProgramsValue) {
+        EXPECT_EQ(started.value(QStringLiteral("QT_XCB_NO_MITSHM")).toStdString(), c.startedProgramsValue->toStdString());
+    }
+    EXPECT_EQ(started.value(QStringLiteral("PATH")), QString::fromLocal8Bit(qgetenv("PATH")));
     qunsetenv("QT_XCB_NO_MITSHM");
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SharedMemoryDrawingChoiceTest,
+                         ::testing::Values(DrawingChoiceCase{"programs_own", std::nullopt, std::nullopt},
+                                           DrawingChoiceCase{"users_one", "1", QStringLiteral("1")},
+                                           DrawingChoiceCase{"users_zero", "0", QStringLiteral("0")},
+                                           DrawingChoiceCase{"users_empty", "", QString()}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

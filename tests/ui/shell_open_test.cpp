@@ -1,6 +1,7 @@
 #include "support/memory_registry.h"
 #include "support/mouse.h"
 #include "support/program_windows.h"
+#include "ui/platform_choice.h"
 #include "ui/shell_open.h"
 #include "widgets/link_field.h"
 #include "widgets/link_label.h"
@@ -42,7 +43,9 @@ public:
                    "line=\"$#\"\n"
                    "for argument in \"$@\"; do line=\"$line\t$argument\"; done\n"
                    "printf '%s\\n' \"$line\" >> '"
-                   + callsPath().toUtf8() + "'\n");
+                   + callsPath().toUtf8() + "'\n"
+                   "printf '%s\\n' \"${QT_XCB_NO_MITSHM-unset}\" > '"
+                   + drawingChoicePath().toUtf8() + "'\n");
         file.close();
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         putFirstOnPath(m_folder.path());
@@ -55,6 +58,8 @@ public:
     void removeFromPath() { qputenv("PATH", m_empty.path().toUtf8()); }
 
     QString callsPath() const { return m_folder.filePath(QStringLiteral("calls")); }
+    // What the last call found in QT_XCB_NO_MITSHM ("unset" if nothing).
+    QString drawingChoicePath() const { return m_folder.filePath(QStringLiteral("drawing_choice")); }
     QString folder() const { return m_folder.path(); }
 
     // The calls so far, each as its list of arguments.
@@ -145,6 +150,20 @@ TEST_F(OpenAddressTest, WithoutAnOpenerNothingHappens)
     opener.removeFromPath();
     EXPECT_NO_THROW(OpenAddress(QStringLiteral("https://www.example.org/second")));
     EXPECT_EQ(opener.waitForCalls(1), QList<QStringList>({{first}})) << "the opener is looked up at each call";
+}
+
+// The program's own drawing choice is not the opener's: a Qt program it
+// starts draws as it would have.
+TEST_F(OpenAddressTest, TheOpenerDoesNotInheritTheProgramsDrawingChoice)
+{
+    qunsetenv("QT_XCB_NO_MITSHM");
+    const SharedMemoryDrawingChoice drawing;
+    OpenAddress(QStringLiteral("https://www.example.org/"));
+    ASSERT_EQ(opener.waitForCalls(1).size(), 1);
+    QFile choice(opener.drawingChoicePath());
+    ASSERT_TRUE(choice.open(QIODevice::ReadOnly));
+    EXPECT_EQ(choice.readAll(), "unset\n");
+    qunsetenv("QT_XCB_NO_MITSHM");
 }
 
 // The program's windows with the stand-in opener in place before any exists.
