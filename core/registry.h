@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace tempovane {
 
@@ -58,7 +59,14 @@ public:
 
 class RegistryWriteError : public AppError {
 public:
-    using AppError::AppError;
+    explicit RegistryWriteError(const QString& message, QString cause = {})
+        : AppError(message), m_cause(std::move(cause)) {}
+    // What failed, for a caller's own words to name: "path: reason", or
+    // empty where storage refused no system call.
+    const QString& cause() const { return m_cause; }
+
+private:
+    QString m_cause;
 };
 
 // Storage that refuses a change for a reason the user can act on (a

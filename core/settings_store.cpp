@@ -7,6 +7,12 @@
 namespace tempovane {
 namespace {
 
+// The words the user knows, with what failed beneath them.
+QString withCause(const QString& failure, const RegistryWriteError& error)
+{
+    return error.cause().isEmpty() ? failure : failure + QStringLiteral(": ") + error.cause();
+}
+
 QString withHexPrefixAsDollar(const QString& text)
 {
     if (text.size() > 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X'))
@@ -50,9 +56,9 @@ void SettingsStore::Close()
         m_registry.endChanges();
     } catch (const RegistryStorageError& error) {
         throw AppError(error.message());
-    } catch (const RegistryWriteError&) {
+    } catch (const RegistryWriteError& error) {
         if (!m_firstSaveFailure.isEmpty())
-            throw AppError(m_firstSaveFailure);
+            throw AppError(withCause(m_firstSaveFailure, error));
     }
 }
 
@@ -103,16 +109,16 @@ void SettingsStore::SaveText(const QString& section, const QString& name, const 
             m_firstSaveFailure = createFailure;
         try {
             m_registry.createKey(path);
-        } catch (const RegistryWriteError&) {
-            throw AppError(createFailure);
+        } catch (const RegistryWriteError& error) {
+            throw AppError(withCause(createFailure, error));
         }
     }
     if (m_firstSaveFailure.isEmpty())
         m_firstSaveFailure = setFailure;
     try {
         m_registry.writeString(path, name, value);
-    } catch (const RegistryWriteError&) {
-        throw AppError(setFailure);
+    } catch (const RegistryWriteError& error) {
+        throw AppError(withCause(setFailure, error));
     }
 }
 

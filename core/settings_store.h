@@ -33,7 +33,9 @@ public:
     void SaveNumber(const QString& section, const QString& name, std::int32_t number);
     // Stores the sequence's values. Storage that refuses them fails with the
     // message of the sequence's first save, the step that could not be made,
-    // or with storage's own message where it says what the user can do.
+    // followed by what failed where storage names it ("Failed to set data
+    // for 'title': /path: No space left on device"), or with storage's own
+    // message where it says what the user can do.
     void Close();
 
 private:

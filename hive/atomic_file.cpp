@@ -47,12 +47,14 @@ public:
 
     int get() const { return m_fd; }
     int release() { return std::exchange(m_fd, -1); }
-    // Closing reports write-back errors that some file systems only give here.
+    // Closing reports write-back errors that some file systems only give
+    // here. Interrupted, the descriptor is closed all the same on Linux, and
+    // closing it again could close another's.
     int close()
     {
         const int result = ::close(m_fd);
         m_fd = -1;
-        return result;
+        return result != 0 && errno == EINTR ? 0 : result;
     }
 
 private:
@@ -79,12 +81,13 @@ bool meansAbsent(int error)
 // Makes a rename or a new file in the folder survive a crash.
 void syncFolder(const QString& folder, FileWriteCounts* counts = nullptr)
 {
-    FileDescriptor directory(::open(nativeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor directory(
+        retried([&] { return ::open(nativeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
     if (directory.get() < 0)
         throw failureOf(folder, errno);
     if (counts)
         ++counts->fsyncs;
-    if (::fsync(directory.get()) != 0 && errno != EINVAL)
+    if (retried([&] { return ::fsync(directory.get()); }) != 0 && errno != EINVAL)
         throw failureOf(folder, errno);
 }
 
@@ -92,9 +95,7 @@ void writeAll(int fd, const QByteArray& bytes, const QString& path)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t count = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (count < 0 && errno == EINTR)
-            continue;
+        const ssize_t count = retried([&] { return ::write(fd, bytes.constData() + done, size_t(bytes.size() - done)); });
         if (count < 0)
             throw failureOf(path, errno);
         done += count;
@@ -136,18 +137,18 @@ void removeLeftovers(const QString& path)
 // is never lost.
 bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to, int& error)
 {
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+    if (retried([&] { return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE); }) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS) {
         error = errno;
         return false;
     }
     // File systems without RENAME_NOREPLACE: a hard link also refuses to replace.
-    if (::link(from.constData(), to.constData()) != 0) {
+    if (retried([&] { return ::link(from.constData(), to.constData()); }) != 0) {
         error = errno;
         return false;
     }
-    ::unlink(from.constData());
+    retried([&] { return ::unlink(from.constData()); });
     return true;
 }
 
@@ -167,14 +168,6 @@ FileStamp statFile(const QString& path)
         throw failureOf(path, errno);
     }
     return stampOf(info);
-}
-
-std::optional<FileContent> readFile(const QString& path)
-{
-    const std::optional<OpenFile> file = OpenFile::open(path);
-    if (!file)
-        return std::nullopt;
-    return file->read();
 }
 
 OpenFile::OpenFile(int fd, QString path) : m_fd(fd), m_path(std::move(path)) {}
@@ -200,7 +193,7 @@ OpenFile::~OpenFile()
 
 std::optional<OpenFile> OpenFile::open(const QString& path)
 {
-    FileDescriptor file(::open(nativeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor file(retried([&] { return ::open(nativeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }));
     if (file.get() < 0) {
         if (meansAbsent(errno))
             return std::nullopt;
@@ -225,9 +218,7 @@ FileContent OpenFile::read() const
     content.bytes.reserve(qsizetype(info.st_size));
     char buffer[65536];
     for (off_t offset = 0;;) {
-        const ssize_t count = ::pread(m_fd, buffer, sizeof buffer, offset);
-        if (count < 0 && errno == EINTR)
-            continue;
+        const ssize_t count = retried([&] { return ::pread(m_fd, buffer, sizeof buffer, offset); });
         if (count < 0)
             throw failureOf(m_path, errno);
         if (count == 0)
@@ -314,7 +305,7 @@ void makeFolder(const QString& folder, FileWriteCounts* counts)
         if (end < path.size() && path[end] != '/')
             continue;
         const QByteArray part = path.left(end);
-        if (::mkdir(part.constData(), 0700) == 0) {
+        if (retried([&] { return ::mkdir(part.constData(), 0700); }) == 0) {
             // A new folder survives a crash only once its parent is synced;
             // one that cannot be is no reason to give up the save.
             try {
@@ -341,7 +332,12 @@ Replacement::Replacement(const QString& target, const QByteArray& bytes, FileWri
 {
     removeLeftovers(target);
     m_tempName = nativeName(target) + ".tmp-" + QByteArray(TempSuffixLength, 'X');
-    FileDescriptor file(::mkostemp(m_tempName.data(), O_CLOEXEC));
+    // An interrupted try leaves the name untouched: the next draws it anew.
+    const QByteArray pattern = m_tempName;
+    FileDescriptor file(retried([&] {
+        m_tempName = pattern;
+        return ::mkostemp(m_tempName.data(), O_CLOEXEC);
+    }));
     const QString temp = QFile::decodeName(m_tempName);
     if (file.get() < 0) {
         const int error = errno;
@@ -352,16 +348,18 @@ Replacement::Replacement(const QString& target, const QByteArray& bytes, FileWri
         mode_t mode = 0600;
         struct stat model {};
         if (modeOf && ::fstat(modeOf->m_fd, &model) == 0) {
-            // Owner and group only where the user may give them.
-            if (::fchown(file.get(), model.st_uid, model.st_gid) != 0)
-                (void)::fchown(file.get(), uid_t(-1), model.st_gid);
+            // Owner and group only where the user may give them; a group the
+            // user may not give leaves the file the user's own.
+            if (::fchown(file.get(), model.st_uid, model.st_gid) != 0
+                && ::fchown(file.get(), uid_t(-1), model.st_gid) != 0) {
+            }
             mode = model.st_mode & 07777;
         }
-        if (::fchmod(file.get(), mode) != 0)
+        if (retried([&] { return ::fchmod(file.get(), mode); }) != 0)
             throw failureOf(temp, errno);
         writeAll(file.get(), bytes, temp);
         ++counts.fsyncs;
-        if (::fsync(file.get()) != 0)
+        if (retried([&] { return ::fsync(file.get()); }) != 0)
             throw failureOf(temp, errno);
         // Kept open to follow the new file once it has the target's name.
         m_written = OpenFile::open(temp);
@@ -370,7 +368,7 @@ Replacement::Replacement(const QString& target, const QByteArray& bytes, FileWri
         if (file.close() != 0)
             throw failureOf(temp, errno);
     } catch (const FileFailure&) {
-        ::unlink(m_tempName.constData());
+        retried([&] { return ::unlink(m_tempName.constData()); });
         throw;
     }
 }
@@ -378,7 +376,7 @@ Replacement::Replacement(const QString& target, const QByteArray& bytes, FileWri
 Replacement::~Replacement()
 {
     if (!m_inPlace && !m_tempName.isEmpty())
-        ::unlink(m_tempName.constData());
+        retried([&] { return ::unlink(m_tempName.constData()); });
 }
 
 Replacement::Outcome Replacement::putInPlace()
@@ -393,13 +391,17 @@ Replacement::Outcome Replacement::putInPlace()
     enum class Put { Exchanged, Created, Unsupported };
     const auto put = [&] {
         for (int attempt = 0; attempt < 3; ++attempt) {
-            if (::renameat2(AT_FDCWD, m_tempName.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0)
+            if (retried([&] {
+                    return ::renameat2(AT_FDCWD, m_tempName.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE);
+                }) == 0)
                 return Put::Exchanged;
             if (errno == EINVAL || errno == ENOSYS)
                 return Put::Unsupported;
             if (errno != ENOENT)
                 throw failureOf(m_target, errno);
-            if (::renameat2(AT_FDCWD, m_tempName.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+            if (retried([&] {
+                    return ::renameat2(AT_FDCWD, m_tempName.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
+                }) == 0)
                 return Put::Created;
             if (errno == EINVAL || errno == ENOSYS)
                 return Put::Unsupported;
@@ -416,10 +418,10 @@ Replacement::Outcome Replacement::putInPlace()
             outcome.replaced = OpenFile::open(QFile::decodeName(m_tempName));
         } catch (const FileFailure&) {
         }
-        ::unlink(m_tempName.constData());
+        retried([&] { return ::unlink(m_tempName.constData()); });
     } else if (renamed) {
         outcome.replacedKnown = true;
-    } else if (::rename(m_tempName.constData(), target.constData()) != 0) {
+    } else if (retried([&] { return ::rename(m_tempName.constData(), target.constData()); }) != 0) {
         // File systems that exchange nothing: a plain rename, which cannot say what it replaced.
         throw failureOf(m_target, errno);
     }
@@ -432,11 +434,6 @@ Replacement::Outcome Replacement::putInPlace()
     } catch (const FileFailure&) {
     }
     return outcome;
-}
-
-void replaceFile(const QString& path, const QByteArray& bytes, FileWriteCounts& counts)
-{
-    Replacement(linkTarget(path), bytes, counts).putInPlace();
 }
 
 QString moveAside(const QString& path)

@@ -2,9 +2,22 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cerrno>
 #include <optional>
 
 namespace tempovane {
+
+// A system call, made again when a signal interrupts it: a signal is no
+// reason for a save to fail.
+template <typename Call>
+auto retried(Call call)
+{
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR)
+            return result;
+    }
+}
 
 // A system call that failed on a path, with the reason in words. Some
 // reasons are the user's to settle: another program holds the file, or the
@@ -46,15 +59,13 @@ struct FileWriteCounts {
 // Throw FileFailure. A symbolic link is followed to the file it names, and a
 // link to nothing fails with a reason that names where it points.
 FileStamp statFile(const QString& path);
-// Nothing when there is no file.
-std::optional<FileContent> readFile(const QString& path);
 
 // A file open for reading. It stays the same file while its path is given
 // to another: what a program writes into it through a descriptor opened
 // earlier can still be read here.
 class OpenFile {
 public:
-    // Nothing when there is no file. Throws FileFailure, as readFile.
+    // Nothing when there is no file. Throws FileFailure.
     static std::optional<OpenFile> open(const QString& path);
     OpenFile(OpenFile&& other) noexcept;
     OpenFile& operator=(OpenFile&& other) noexcept;
@@ -126,9 +137,6 @@ private:
     FileWriteCounts& m_counts;
     bool m_inPlace = false;
 };
-
-// Replaces the file (the link's target, for a link) with the new content.
-void replaceFile(const QString& path, const QByteArray& bytes, FileWriteCounts& counts);
 
 // Moves the file (the link's target, for a link) to path.damaged-<date>-<time>
 // without ever replacing an earlier copy, and gives its new path.

@@ -32,10 +32,7 @@ FileFailure inUse(const QString& lockedFile)
 
 int lockWithoutWaiting(int fd)
 {
-    int result = 0;
-    while ((result = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-    }
-    return result == 0 ? 0 : errno;
+    return retried([fd] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -61,7 +58,7 @@ int LockWaiter::acquire(const QString& lockPath, const QString& lockedFile, std:
         }
     }
     if (!m_wait) {
-        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        const int fd = retried([&] { return ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600); });
         if (fd < 0)
             throw failureOf(lockPath, errno);
         const int error = lockWithoutWaiting(fd);
@@ -77,9 +74,7 @@ int LockWaiter::acquire(const QString& lockPath, const QString& lockedFile, std:
         m_wait->lockPath = path;
         m_wait->fd = fd;
         std::thread([wait = m_wait] {
-            int result = 0;
-            while ((result = ::flock(wait->fd, LOCK_EX)) != 0 && errno == EINTR) {
-            }
+            const int result = retried([&] { return ::flock(wait->fd, LOCK_EX); });
             const std::lock_guard guard(wait->mutex);
             wait->done = true;
             wait->error = result == 0 ? 0 : errno;

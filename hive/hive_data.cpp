@@ -281,6 +281,12 @@ void HiveData::appendLines(KeyHandle key, const QStringList& lines)
     (last ? last->linesAfter : hiveKey.linesBefore) += lines;
 }
 
+void HiveData::appendLinesBelowValues(KeyHandle key, const QStringList& lines)
+{
+    key.m_node->changed();
+    key.m_node->key.linesBelowValues += lines;
+}
+
 void HiveData::setSourceLines(const QString& path, const QStringList& lines)
 {
     if (Node* node = findNode(path)) {

@@ -24,6 +24,10 @@ inline constexpr qsizetype MaxKeyNameLength = 255;
 struct HiveKey {
     ValueList values;
     QStringList linesBefore;  // between the key line and its first value
+    // A key line that cannot be read and the lines under it, which followed
+    // this key in the file: written after all of its values, new ones too,
+    // so that they stay where they stood and take in none of them.
+    QStringList linesBelowValues;
     // The key exactly as the file had it, from its key line on, while nothing
     // in it has changed since: written back as it stands.
     std::optional<QStringList> sourceLines;
@@ -96,6 +100,7 @@ public:
     // none yet), and the key's text as it was read.
     void setComment(KeyHandle key, const QString& name, const QString& comment);
     void appendLines(KeyHandle key, const QStringList& lines);
+    void appendLinesBelowValues(KeyHandle key, const QStringList& lines);
     void setSourceLines(const QString& path, const QStringList& lines);
 
     // The keys a file states, in tree order: every key but those only

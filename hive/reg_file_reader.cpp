@@ -138,20 +138,14 @@ struct Lines {
 Lines splitLines(QStringView text)
 {
     Lines lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\n' && text[i] != u'\r')
-            continue;
-        lines.text.append(text.mid(start, i - start));
-        const qsizetype endStart = i;
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        lines.ends.append(text.mid(endStart, i + 1 - endStart));
-        start = i + 1;
+    for (qsizetype start = 0;;) {
+        const LineBreak end = nextLineBreak(text, start);
+        lines.text.append(text.sliced(start, end.at - start));
+        lines.ends.append(text.sliced(end.at, end.length));
+        if (end.length == 0)
+            return lines;
+        start = end.at + end.length;
     }
-    lines.text.append(text.mid(start));
-    lines.ends.append(QStringView());
-    return lines;
 }
 
 bool isCurrentUserRoot(QStringView root)
@@ -222,7 +216,7 @@ public:
             const QStringView line = m_lines[m_index].trimmed();
             if (line.isEmpty()) {
                 m_blankLines.append(m_ends[m_index].toString());
-                if (m_target == Target::OwnKey)
+                if (writesToOwnKey())
                     m_block.lines.append(m_ends[m_index].toString());
             } else if (!line.startsWith(u'[') && hasRawBytes(line)) {
                 unreadable(m_index, NotUtf8);
@@ -248,7 +242,7 @@ public:
 
 private:
     // What the lines below the last key line go to.
-    enum class Target { Nothing, OwnKey, DeletedKey, KeptKey };
+    enum class Target { Nothing, OwnKey, DeletedKey, KeptKey, UnreadableKey };
 
     // The lines of one key of the current user's, from its key line on.
     struct Block {
@@ -318,6 +312,9 @@ private:
         case Target::DeletedKey:
             m_blankLines.clear();
             break;
+        case Target::UnreadableKey:
+            keepUnderUnreadableKey(lines);
+            break;
         }
     }
 
@@ -331,7 +328,7 @@ private:
     void endBlock()
     {
         m_blankLines.clear();
-        if (m_target != Target::OwnKey)
+        if (!writesToOwnKey())
             return;
         while (!m_block.lines.isEmpty() && m_block.lines.last().trimmed().isEmpty())
             m_block.lines.removeLast();
@@ -340,49 +337,102 @@ private:
             it->second.once = false;
     }
 
+    // What the registry would make of a key line: nothing when it cannot
+    // be read, a key of another hive, or the current user's key or deletion.
+    struct KeyLine {
+        QString problem;
+        bool otherHive = false;
+        bool deletion = false;
+        QString path;
+    };
+
+    static KeyLine keyLineOf(QStringView line)
+    {
+        KeyLine key;
+        if (hasRawBytes(line)) {
+            key.problem = NotUtf8;
+            return key;
+        }
+        if (!line.endsWith(u']')) {
+            key.problem = QStringLiteral("a key line without its closing bracket");
+            return key;
+        }
+        QStringView inner = line.mid(1, line.size() - 2);
+        key.deletion = inner.startsWith(u'-');
+        if (key.deletion)
+            inner = inner.mid(1);
+        const qsizetype rootEnd = inner.indexOf(u'\\');
+        const QStringView root = rootEnd < 0 ? inner : inner.left(rootEnd);
+        if (root.trimmed().isEmpty()) {
+            key.problem = QStringLiteral("a key line without a hive");
+            return key;
+        }
+        key.otherHive = !isCurrentUserRoot(root);
+        if (key.otherHive)
+            return key;
+        key.path = rootEnd < 0 ? QString() : inner.mid(rootEnd + 1).toString();
+        key.problem = keyPathFault(key.path, rootEnd >= 0);
+        return key;
+    }
+
     void readKey(QStringView line)
     {
-        endBlock();
-        const QString problem = [&]() -> QString {
-            if (hasRawBytes(line))
-                return NotUtf8;
-            if (!line.endsWith(u']'))
-                return QStringLiteral("a key line without its closing bracket");
-            QStringView inner = line.mid(1, line.size() - 2);
-            const bool deletion = inner.startsWith(u'-');
-            if (deletion)
-                inner = inner.mid(1);
-            const qsizetype rootEnd = inner.indexOf(u'\\');
-            const QStringView root = rootEnd < 0 ? inner : inner.left(rootEnd);
-            if (root.trimmed().isEmpty())
-                return QStringLiteral("a key line without a hive");
-            if (!isCurrentUserRoot(root)) {
-                startKeptKey();
-                return {};
-            }
-            const QString path = rootEnd < 0 ? QString() : inner.mid(rootEnd + 1).toString();
-            if (const QString fault = keyPathFault(path, rootEnd >= 0); !fault.isEmpty())
-                return fault;
-            if (deletion) {
-                // The root stays: deleting it deletes nothing.
-                if (!path.isEmpty()) {
-                    m_file.data.removeKey(path);
-                    forgetBlocksWithin(path);
-                }
-                m_target = Target::DeletedKey;
-            } else {
-                m_currentKey = m_file.data.addKeyLine(path);
-                m_target = Target::OwnKey;
-                m_block = Block{path, {keptLine(m_index)}};
-            }
-            return {};
-        }();
-        if (problem.isEmpty())
+        const KeyLine key = keyLineOf(line);
+        if (!key.problem.isEmpty()) {
+            // The lines below a key line that cannot be read belong to no key
+            // this program knows: kept with it, unused, where they stand,
+            // after the lines of the key above them.
+            m_file.unreadable.append(RegFileError{int(m_index + 1), key.problem, m_lines[m_index].toString()});
+            // What stood above it goes where the deleted key's lines went:
+            // it is kept with the lines above the first key instead.
+            if (m_target == Target::DeletedKey)
+                m_unreadableKeyUnder = Target::Nothing;
+            else if (m_target != Target::UnreadableKey)
+                m_unreadableKeyUnder = m_target;
+            m_target = Target::UnreadableKey;
+            keepLines({keptLine(m_index)});
             return;
-        // The lines below a key line that cannot be read belong to no key
-        // this program knows: kept with it, unused.
-        m_file.unreadable.append(RegFileError{int(m_index + 1), problem, m_lines[m_index].toString()});
-        startKeptKey();
+        }
+        endBlock();
+        if (key.otherHive) {
+            startKeptKey();
+        } else if (key.deletion) {
+            // The root stays: deleting it deletes nothing.
+            if (!key.path.isEmpty()) {
+                m_file.data.removeKey(key.path);
+                forgetBlocksWithin(key.path);
+            }
+            m_target = Target::DeletedKey;
+        } else {
+            m_currentKey = m_file.data.addKeyLine(key.path);
+            m_target = Target::OwnKey;
+            m_block = Block{key.path, {keptLine(m_index)}};
+        }
+    }
+
+    void keepUnderUnreadableKey(const QStringList& lines)
+    {
+        switch (m_unreadableKeyUnder) {
+        case Target::OwnKey:
+            m_block.lines += lines;
+            m_file.data.appendLinesBelowValues(m_currentKey, withBlanksBefore(lines, false));
+            break;
+        case Target::Nothing:
+            m_file.preamble += withBlanksBefore(lines, m_file.preamble.isEmpty());
+            break;
+        case Target::KeptKey:
+        case Target::DeletedKey:
+        case Target::UnreadableKey:
+            m_file.keptKeys.last() += withBlanksBefore(lines, false);
+            break;
+        }
+    }
+
+    // Whether the lines read go into a key of the current user's block.
+    bool writesToOwnKey() const
+    {
+        return m_target == Target::OwnKey
+            || (m_target == Target::UnreadableKey && m_unreadableKeyUnder == Target::OwnKey);
     }
 
     // A key deleted and named again later starts afresh: what was read of
@@ -430,12 +480,13 @@ private:
             }
             break;
         case Target::KeptKey:
+        case Target::UnreadableKey:
             // Their text reads the same in the current form, but string
             // bytes written as hex do not.
             if (m_codePage && entry.writtenAsHex && isStringType(entry.value->type)) {
                 QString lines = valueLines(entry.name, *entry.value);
                 lines.chop(1);
-                m_file.keptKeys.last() += withBlanksBefore(lines.split(u'\n'), false);
+                keepLines(lines.split(u'\n'));
             } else {
                 keepLines(valueLinesFrom(firstLine, entry));
             }
@@ -567,6 +618,9 @@ private:
     QStringList m_blankLines;  // since the last other line: each as its line end
     RegFile m_file;
     Target m_target = Target::Nothing;
+    // Where the lines of a key line that cannot be read go: with the lines
+    // of what came above it.
+    Target m_unreadableKeyUnder = Target::Nothing;
     HiveData::KeyHandle m_currentKey;
     Block m_block;
     std::map<QString, Block, KeyPathLess> m_blocks;

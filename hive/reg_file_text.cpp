@@ -19,11 +19,6 @@ constexpr std::array<char16_t, 32> Windows1252High = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-int lineCount(QStringView text)
-{
-    return int(text.count(u'\n')) + 1;
-}
-
 // A line that is not UTF-8 keeps its bytes: each byte from 0x80 on as a
 // lone low surrogate (U+DC80 to U+DCFF), which no decoded text holds and
 // which writing turns back into the byte.
@@ -40,41 +35,28 @@ QString withRawBytes(QByteArrayView line)
 QString utf8ByLine(QByteArrayView body)
 {
     QString text;
-    for (QByteArrayView rest = body;;) {
-        const qsizetype end = rest.indexOf('\n');
-        const QByteArrayView raw = end < 0 ? rest : rest.first(end);
+    for (qsizetype start = 0;;) {
+        const LineBreak end = nextLineBreak(body, start);
+        const QByteArrayView raw = body.sliced(start, end.at - start);
         // A mark at the start of a line is the line's own character, not the file's mark.
         QStringDecoder lineDecoder(QStringDecoder::Utf8,
                                    QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         const QString line = lineDecoder(raw);
         text += lineDecoder.hasError() ? withRawBytes(raw) : line;
-        if (end < 0)
+        if (end.length == 0)
             return text;
-        text += u'\n';
-        rest = rest.sliced(end + 1);
+        text += QLatin1StringView(body.sliced(end.at, end.length));
+        start = end.at + end.length;
     }
 }
 
-std::optional<QString> strictUtf8(const QByteArray& bytes, qsizetype from, RegFileTextError& error)
+std::optional<QString> strictUtf8(const QByteArray& bytes, qsizetype from)
 {
-    const QByteArrayView body = QByteArrayView(bytes).sliced(from);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder(body);
-    if (!decoder.hasError())
-        return text;
-    // Only a damaged file pays for finding its line.
-    int line = 1;
-    for (QByteArrayView rest = body; !rest.isEmpty(); ++line) {
-        const qsizetype end = rest.indexOf('\n');
-        const QByteArrayView raw = end < 0 ? rest : rest.first(end);
-        QStringDecoder lineDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        [[maybe_unused]] const QString ignored = lineDecoder(raw);
-        if (lineDecoder.hasError())
-            break;
-        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
-    }
-    error = RegFileTextError{line, QStringLiteral("text that is not UTF-8")};
-    return std::nullopt;
+    QString text = decoder(QByteArrayView(bytes).sliced(from));
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
 }
 
 std::optional<QString> utf16Le(const QByteArray& bytes, qsizetype from, RegFileTextError& error)
@@ -83,7 +65,8 @@ std::optional<QString> utf16Le(const QByteArray& bytes, qsizetype from, RegFileT
     QString text(units, Qt::Uninitialized);
     qFromLittleEndian<quint16>(bytes.constData() + from, units, text.data());
     if ((bytes.size() - from) % 2 != 0) {
-        error = RegFileTextError{lineCount(text), QStringLiteral("UTF-16 text that ends in half a character")};
+        error = RegFileTextError{lineNumberAt(QStringView(text), text.size()),
+                                 QStringLiteral("UTF-16 text that ends in half a character")};
         return std::nullopt;
     }
     return text;
@@ -103,13 +86,10 @@ QString windows1252(const QByteArray& bytes)
 // for a text without breaks.
 RegLineEnd firstLineEnd(QStringView text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\n')
-            return RegLineEnd::Lf;
-        if (text[i] == u'\r')
-            return i + 1 < text.size() && text[i + 1] == u'\n' ? RegLineEnd::CrLf : RegLineEnd::Cr;
-    }
-    return RegLineEnd::Lf;
+    const LineBreak end = nextLineBreak(text, 0);
+    if (end.length == 2)
+        return RegLineEnd::CrLf;
+    return end.length == 1 && text[end.at] == u'\r' ? RegLineEnd::Cr : RegLineEnd::Lf;
 }
 
 } // namespace
@@ -165,18 +145,17 @@ std::optional<DecodedRegFile> decodeRegFile(const QByteArray& bytes, RegFileText
         text = utf16Le(bytes, Utf16LeBom.size(), error);
     } else if (bytes.startsWith(Utf8Bom)) {
         file.form.encoding = RegFileEncoding::Utf8WithBom;
-        text = strictUtf8(bytes, Utf8Bom.size(), error);
+        text = strictUtf8(bytes, Utf8Bom.size());
         if (!text)
             text = utf8ByLine(QByteArrayView(bytes).sliced(Utf8Bom.size()));
     } else if (QByteArrayView(bytes).trimmed().startsWith(CodePageRegFileHeader)) {
         // Exported by regedit in the code page, or typed in an editor that
         // writes UTF-8: a code page text is almost never valid UTF-8.
-        RegFileTextError ignored;
-        text = strictUtf8(bytes, 0, ignored);
+        text = strictUtf8(bytes, 0);
         if (!text)
             text = windows1252(bytes);
     } else {
-        text = strictUtf8(bytes, 0, error);
+        text = strictUtf8(bytes, 0);
         if (!text)
             text = utf8ByLine(bytes);
     }

@@ -24,6 +24,38 @@ struct RegFileForm {
 };
 
 QString lineEndText(RegLineEnd lineEnd);
+
+// The one rule that splits a file into lines, for its bytes as for its
+// text, so that decoding, reading and messages count the same lines: a line
+// ends at LF, at CRLF or at a lone CR. The break found from `from` on, or
+// the text's end with no break for its last line.
+struct LineBreak {
+    qsizetype at = 0;
+    qsizetype length = 0;
+};
+inline char16_t lineUnit(char c) { return char16_t(uchar(c)); }
+inline char16_t lineUnit(QChar c) { return c.unicode(); }
+template <typename Text>
+LineBreak nextLineBreak(Text text, qsizetype from)
+{
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const char16_t c = lineUnit(text[i]);
+        if (c == u'\n')
+            return {i, 1};
+        if (c == u'\r')
+            return {i, i + 1 < text.size() && lineUnit(text[i + 1]) == u'\n' ? 2 : 1};
+    }
+    return {text.size(), 0};
+}
+// The 1-based line that the unit at `at` stands on.
+template <typename Text>
+int lineNumberAt(Text text, qsizetype at)
+{
+    int line = 1;
+    for (LineBreak end = nextLineBreak(text, 0); end.length > 0 && end.at < at; end = nextLineBreak(text, end.at + end.length))
+        ++line;
+    return line;
+}
 // The line break a line taken from a file ends in, or none for its last line.
 QStringView lineEndOf(QStringView line);
 

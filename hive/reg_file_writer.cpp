@@ -173,6 +173,7 @@ QString keyText(const QString& path, const HiveKey& key, const QString& eol)
         if (!entry.name.isEmpty())
             appendEntry(out, entry, eol);
     }
+    appendLines(out, key.linesBelowValues, eol);
     dropTrailingBlankLines(out);
     appendBreak(out, eol);
     return out;

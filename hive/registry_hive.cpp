@@ -4,6 +4,7 @@
 #include "hive/reg_file_writer.h"
 #include "hive/settling_read.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
@@ -40,9 +41,15 @@ QString writeMessage(const FileFailure& failure, const QString& filePath)
     return QStringLiteral("The settings cannot be saved to \"%1\": %2").arg(filePath, detailOf(failure, filePath));
 }
 
+// What failed, whole, for the caller's own words: the path and the reason.
+QString causeOf(const FileFailure& failure)
+{
+    return failure.path + QStringLiteral(": ") + failure.reason;
+}
+
 RegistryWriteError writeError(const FileFailure& failure, const QString& filePath)
 {
-    return RegistryWriteError(writeMessage(failure, filePath));
+    return RegistryWriteError(writeMessage(failure, filePath), causeOf(failure));
 }
 
 AppError damagedError(const QString& filePath, const RegFileError& error, const QString& movedTo)
@@ -136,6 +143,20 @@ void RegistryHive::writeString(const QString& keyPath, const QString& name, cons
     change(Change{keyPath, name, text}, DamageIs::Thrown);
 }
 
+std::optional<QString> RegistryHive::unsavedChanges() const
+{
+    if (!hasKeptChanges())
+        return std::nullopt;
+    QStringList names;
+    for (const Change& change : m_changes) {
+        const QString name = change.name ? u'\'' + *change.name + u'\'' : u'\'' + change.keyPath + u'\'';
+        if (!change.heldBack && !names.contains(name))
+            names << name;
+    }
+    return QCoreApplication::translate("RegistryHive", "These settings were not saved to \"%1\": %2 (%3)")
+        .arg(m_filePath, names.join(QStringLiteral(", ")), m_keptBecause);
+}
+
 bool RegistryHive::hasKeptChanges() const
 {
     return m_changeDepth == 0
@@ -147,12 +168,10 @@ void RegistryHive::storeKeptChanges(std::chrono::milliseconds wait)
     if (!hasKeptChanges())
         return;
     const std::chrono::milliseconds usual = std::exchange(m_lockWait, wait);
+    // The save that kept them said why; trying again stays silent.
     try {
         commit();
-    } catch (const RegistryBusyError&) {
-    } catch (...) {
-        m_lockWait = usual;
-        throw;
+    } catch (const AppError&) {
     }
     m_lockWait = usual;
 }
@@ -210,25 +229,26 @@ void RegistryHive::commit()
     // Keys opened by a load wait for a change to go with them.
     if (std::none_of(m_changes.begin(), m_changes.end(), [](const Change& change) { return !change.heldBack; }))
         return;
+    // Whatever refuses the save, its changes stay (reads see them), to be
+    // stored with the next save or by storeKeptChanges.
     try {
         writeChanges();
     } catch (const FileFailure& failure) {
-        // Held by another program: the changes stay, to be stored with the
-        // next save or by storeKeptChanges.
+        m_keptBecause = causeOf(failure);
         if (failure.kind == FileFailure::Kind::Busy)
             throw RegistryBusyError(QStringLiteral("The settings file \"%1\" is in use by another program. The "
                                                    "settings are kept and saved as soon as it is free")
                                         .arg(m_filePath));
-        forgetChanges();
         if (failure.kind == FileFailure::Kind::UserSetting)
-            throw RegistryStorageError(writeMessage(failure, m_filePath));
+            throw RegistryStorageError(writeMessage(failure, m_filePath), causeOf(failure));
         throw writeError(failure, m_filePath);
-    } catch (...) {
-        forgetChanges();
+    } catch (const AppError& error) {
+        m_keptBecause = error.message();
         throw;
     }
     m_changes.clear();
     m_changed = false;
+    m_keptBecause.clear();
 }
 
 void RegistryHive::writeChanges()
@@ -242,6 +262,8 @@ void RegistryHive::writeChanges()
     if (file && !file->isWritable())
         throw FileFailure{target, QStringLiteral("the file is read-only"), FileFailure::Kind::UserSetting};
     std::optional<FileContent> content = readSettled(file);
+    if (content && isSaveInProgress(*content))
+        throw FileFailure{target, QStringLiteral("another program is writing the file"), FileFailure::Kind::Busy};
     if (const std::optional<QString> damage = syncLocked(target, content))
         throwDamage(*damage);
     step(SaveStep::ReadUnderLock);
@@ -264,7 +286,13 @@ void RegistryHive::writeChanges()
         // right after could leave one that looks the same. The next read looks.
         m_stamp.reset();
         step(SaveStep::AfterRename);
-        const std::optional<FileContent> lost = watching ? replacedSave(outcome, file, content) : std::nullopt;
+        // The new file is in place: what fails from here on fails no save.
+        std::optional<FileContent> lost;
+        try {
+            lost = watching ? replacedSave(outcome, file, content) : std::nullopt;
+        } catch (const FileFailure&) {
+            return;
+        }
         // What cannot be read is not taken in: the file in place stands.
         if (!lost || std::holds_alternative<RegFileError>(parseRegFile(lost->bytes)))
             return;
@@ -295,10 +323,15 @@ std::optional<FileContent> RegistryHive::readSettled(const std::optional<OpenFil
     if (!file)
         return std::nullopt;
     FileContent content = file->read();
-    const bool exportStood = m_source && !m_source->bytes.isEmpty() && m_source->bytes != content.bytes;
-    if (exportStood && looksCutShort(content.bytes))
-        return settledContent(*file, std::move(content));
+    if (isSaveInProgress(content))
+        return settledContent(*file, std::move(content), m_lockWait);
     return content;
+}
+
+bool RegistryHive::isSaveInProgress(const FileContent& content) const
+{
+    const bool exportStood = m_source && !m_source->bytes.isEmpty() && m_source->bytes != content.bytes;
+    return exportStood && looksCutShort(content.bytes);
 }
 
 bool RegistryHive::isUnchanged(const QString& target, std::optional<OpenFile>& file,
@@ -308,7 +341,7 @@ bool RegistryHive::isUnchanged(const QString& target, std::optional<OpenFile>& f
         FileContent now = file->read();
         if (content && now.bytes == content->bytes)
             return true;
-        content = looksCutShort(now.bytes) ? settledContent(*file, std::move(now)) : std::move(now);
+        content = looksCutShort(now.bytes) ? settledContent(*file, std::move(now), m_lockWait) : std::move(now);
         return false;
     }
     // Saved by a rename of its own, or removed.
@@ -319,7 +352,7 @@ bool RegistryHive::isUnchanged(const QString& target, std::optional<OpenFile>& f
     content.reset();
     if (file) {
         FileContent now = file->read();
-        content = looksCutShort(now.bytes) ? settledContent(*file, std::move(now)) : std::move(now);
+        content = looksCutShort(now.bytes) ? settledContent(*file, std::move(now), m_lockWait) : std::move(now);
     }
     return false;
 }
@@ -340,23 +373,13 @@ std::optional<FileContent> RegistryHive::replacedSave(const Replacement::Outcome
     FileContent now = replaced->read();
     if (file && replaced == &*file && content && now.bytes == content->bytes)
         return std::nullopt;
-    return looksCutShort(now.bytes) ? settledContent(*replaced, std::move(now)) : now;
+    return looksCutShort(now.bytes) ? settledContent(*replaced, std::move(now), m_lockWait) : now;
 }
 
 void RegistryHive::step(SaveStep step)
 {
     if (m_saveSteps)
         m_saveSteps(step);
-}
-
-void RegistryHive::forgetChanges()
-{
-    // The copy in memory may hold changes that the disk does not: the next
-    // read takes the disk's content again.
-    m_changes.clear();
-    m_changed = false;
-    m_source.reset();
-    m_stamp.reset();
 }
 
 void RegistryHive::report(const QString& message)
@@ -390,6 +413,10 @@ void RegistryHive::refresh(DamageIs damageIs)
         if (m_stamp && *m_stamp == stamp)
             return;
         content = readSettled(OpenFile::open(m_filePath));
+        // Still being written: the copy in memory stands until it is done,
+        // and the next read looks again.
+        if (content && isSaveInProgress(*content))
+            return;
     } catch (const FileFailure& failure) {
         // Tried again at every read, so that the settings come back once the
         // file can be read; writes refuse to replace it meanwhile.

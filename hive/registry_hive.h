@@ -36,6 +36,9 @@ using HiveProblemReport = std::function<void(const QString& message)>;
 // opened before the save, cannot be noticed.
 class RegistryHive : public Registry {
 public:
+    // lockWait bounds each wait of a save: for another program's lock, and
+    // for another program's save in progress to settle. A save that would
+    // wait longer is refused as the file being in use, and kept.
     explicit RegistryHive(QString filePath, HiveProblemReport report = {},
                           std::chrono::milliseconds lockWait = std::chrono::seconds(1));
 
@@ -48,12 +51,15 @@ public:
     void beginChanges() override;
     void endChanges() override;
 
-    // A save refused because another program held the file keeps its
-    // changes (reads see them); the next save stores them with its own, or
-    // this, which waits at most the given time for the lock and stays
-    // silent while the file is still in use. Throws as endChanges does.
+    // A save refused for any reason (another program holding the file, a
+    // full disk) keeps its changes (reads see them); the next save stores
+    // them with its own, or this, which waits at most the given time for the
+    // lock and stays silent while they still cannot be stored: the refused
+    // save said why.
     bool hasKeptChanges() const;
     void storeKeptChanges(std::chrono::milliseconds wait);
+    // While changes are kept: which settings are not saved, and why.
+    std::optional<QString> unsavedChanges() const;
 
     const QString& filePath() const { return m_filePath; }
     const FileWriteCounts& writeCounts() const { return m_writeCounts; }
@@ -86,7 +92,6 @@ private:
     // Expects the changes to stand in the copy: stores them under the lock
     // in one replacement of the file. Throws FileFailure.
     void writeChanges();
-    void forgetChanges();
     // Brings the copy in memory up to date with the disk without the lock,
     // sparing the read while the file's stamp stays the same. Damage found is
     // reported, or thrown for a write to fail with.
@@ -99,6 +104,9 @@ private:
     // progress, as that leaves it once it has settled. Nothing when there
     // is no file.
     std::optional<FileContent> readSettled(const std::optional<OpenFile>& file) const;
+    // Whether the bytes look like another program's save under way, where a
+    // whole export stood.
+    bool isSaveInProgress(const FileContent& content) const;
     // Expects the lock to be held: whether the file at target is still the
     // one read, with the bytes read. Where it is not, file and content are
     // what is there now.
@@ -141,6 +149,7 @@ private:
     int m_changeDepth = 0;
     std::vector<Change> m_changes;  // held back until the outermost end
     bool m_changed = false;          // m_changes make m_file differ from the disk
+    QString m_keptBecause;           // why the last save of m_changes failed
     FileWriteCounts m_writeCounts;
 };
 

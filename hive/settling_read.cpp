@@ -11,7 +11,6 @@ using namespace std::chrono_literals;
 // An editor that truncates the file and writes it again leaves it empty for
 // as long as it takes to write; a save that writes in pieces leaves a line cut.
 constexpr auto Quiet = 100ms;
-constexpr auto Longest = 1000ms;
 constexpr auto Poll = 10ms;
 
 } // namespace
@@ -23,13 +22,13 @@ bool looksCutShort(const QByteArray& bytes)
     return !tail.contains('\n') && !tail.contains('\r');
 }
 
-FileContent settledContent(const OpenFile& file, FileContent seen)
+FileContent settledContent(const OpenFile& file, FileContent seen, std::chrono::milliseconds longest)
 {
     const auto start = std::chrono::steady_clock::now();
     auto quietSince = start;
     for (;;) {
         const auto now = std::chrono::steady_clock::now();
-        if (now - start >= Longest || (!looksCutShort(seen.bytes) && now - quietSince >= Quiet))
+        if (now - start >= longest || (!looksCutShort(seen.bytes) && now - quietSince >= Quiet))
             return seen;
         std::this_thread::sleep_for(Poll);
         FileContent next = file.read();

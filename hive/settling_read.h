@@ -3,6 +3,7 @@
 #include "hive/atomic_file.h"
 
 #include <QByteArray>
+#include <chrono>
 
 namespace tempovane {
 
@@ -12,7 +13,7 @@ bool looksCutShort(const QByteArray& bytes);
 
 // The file's content once a save in progress is done: read again until it
 // no longer looks cut short and has stayed the same for a tenth of a second,
-// for a second at most. seen is what was read last.
-FileContent settledContent(const OpenFile& file, FileContent seen);
+// for the given time at most. seen is what was read last.
+FileContent settledContent(const OpenFile& file, FileContent seen, std::chrono::milliseconds longest);
 
 } // namespace tempovane

@@ -109,10 +109,20 @@ int runApplication(int argc, char** argv)
         return 1;
     }
     // Problems with the file are met inside reads, wherever they happen; the
-    // message waits for the message loop.
-    RegistryHive hive(hivePath, [&application, &errors](const QString& message) {
-        QTimer::singleShot(0, &application, [&errors, message] { errors.show(message); });
-    });
+    // message waits for the message loop, or once it has ended goes out at
+    // once (to the standard error stream, as nothing waits for a click then).
+    // The clock never waits on another program: a save that meets its lock,
+    // or its save under way, is kept and stored by the retries below.
+    bool loopEnded = false;
+    RegistryHive hive(
+        hivePath,
+        [&application, &errors, &loopEnded](const QString& message) {
+            if (loopEnded)
+                errors.show(message);
+            else
+                QTimer::singleShot(0, &application, [&errors, message] { errors.show(message); });
+        },
+        std::chrono::milliseconds(0));
     DesktopNotification notification(QStringLiteral("Tempovane"), QStringLiteral("tempovane"),
                                      QStringLiteral(TEMPOVANE_APP_ID));
     TForm1 form1({hive, clock, title, errors}, commandLine.choice, &notification);
@@ -127,11 +137,12 @@ int runApplication(int argc, char** argv)
         QApplication::closeAllWindows();
         QApplication::exit(0);
     });
-    // A save refused while another program held the file is stored as soon
-    // as it lets go, without holding up the clock, and at the latest at exit,
-    // where a few seconds' wait is cut short by a termination's deadline.
-    // The retries run only while something is kept: such a save fails, and
-    // every failure is shown.
+    // A save refused for any reason (another program holding the file, a
+    // full disk) is stored as soon as it can be, without holding up the
+    // clock, and at the latest at exit, where a few seconds' wait is cut
+    // short by a termination's deadline; what still cannot be stored then is
+    // named. The retries run only while something is kept: such a save
+    // fails, and every failure is shown.
     QTimer keptChanges;
     keptChanges.setInterval(std::chrono::milliseconds(250));
     QObject::connect(&keptChanges, &QTimer::timeout, &application, [&hive, &errors, &keptChanges] {
@@ -145,9 +156,12 @@ int runApplication(int argc, char** argv)
     });
     form1.show();
     const int status = application.exec();
+    loopEnded = true;
     keptChanges.stop();
     errors.stopWaitingForClicks();
     errors.guard([&hive] { hive.storeKeptChanges(std::chrono::seconds(5)); });
+    if (const std::optional<QString> unsaved = hive.unsavedChanges())
+        errors.show(*unsaved);
     return status;
 }
 

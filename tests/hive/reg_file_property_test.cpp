@@ -190,12 +190,18 @@ std::string model(const HiveData& data)
     return shown.replace(u'\r', QStringLiteral("<CR>")).toStdString();
 }
 
+// In the order they are written: the lines above the first key, a key line
+// that cannot be read with its lines below the current user's key it
+// followed, and the kept keys.
 std::string keptLines(const RegFile& file)
 {
     QStringList lines{shownLines(file.preamble)};
+    for (const HiveData::StatedKey& stated : file.data.keys())
+        lines << shownLines(stated.key->linesBelowValues);
     for (const QStringList& key : file.keptKeys)
-        lines << QStringLiteral("--") << shownLines(key);
-    return lines.join(u'\n').replace(u'\r', QStringLiteral("<CR>")).toStdString();
+        lines << shownLines(key);
+    lines.removeAll(QString());
+    return lines.join(u'|').replace(u'\r', QStringLiteral("<CR>")).toStdString();
 }
 
 // Kept keys are written after the current user's, so the lines found

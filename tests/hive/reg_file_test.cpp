@@ -368,6 +368,28 @@ TEST(RegFileFormat, KeyLinesThatCannotBeReadAreKeptWithTheirLinesAndUnused)
                   .toStdString());
 }
 
+// Between two of the current user's keys, a key line that cannot be read
+// stays below the first, its own lines with it, through the first's changes
+// (the keys themselves are written in tree order).
+TEST(RegFileFormat, AKeyLineThatCannotBeReadStaysWhereItStands)
+{
+    const QByteArray bad = "[HKEY_CURRENT_USER\\]\n\"v\"=\"under it\"\n";
+    const QByteArray file = header() + "[HKEY_CURRENT_USER\\b]\n\"a\"=\"1\"\n\n" + bad + "\n"
+        + "[HKEY_CURRENT_USER\\a]\n\"x\"=\"2\"\n";
+    RegFile read = parsedFile(file);
+    ASSERT_EQ(read.unreadable.size(), 1);
+    EXPECT_EQ(read.unreadable[0].line, 6);
+    read.data.setValue("b", "c", text("3"));
+    const QByteArray changed = serialiseRegFile(read);
+    EXPECT_EQ(changed.toStdString(), (header() + "[HKEY_CURRENT_USER\\a]\n\"x\"=\"2\"\n\n"
+                                      + "[HKEY_CURRENT_USER\\b]\n\"a\"=\"1\"\n\"c\"=\"3\"\n\n" + bad + "\n")
+                                         .toStdString());
+    const RegFile back = parsedFile(changed);
+    ASSERT_NE(back.data.findValue("b", "c"), nullptr);
+    EXPECT_EQ(back.data.findValue(QString(), "v"), nullptr);
+    EXPECT_EQ(serialiseRegFile(back), changed);
+}
+
 struct ForgivingCase {
     const char* label;
     QByteArray file;

@@ -345,13 +345,14 @@ struct UnwritableCase {
     bool seeded;  // whether a good file is in place before storage breaks
     std::function<void(const QString& path)> breakStorage;
     int expectedError;
+    std::function<void(const QString& path)> repair;
 };
 
 class UnwritableStorage : public RegistryHiveTest, public ::testing::WithParamInterface<UnwritableCase> {};
 
 // Root may write anywhere, so storage is broken by putting the wrong kind of
 // file where the hive needs a folder or a plain file.
-TEST_P(UnwritableStorage, WriteFailsWithThePathAndReasonAndTheOldFileStays)
+TEST_P(UnwritableStorage, WriteFailsWithThePathAndReasonTheOldFileStaysAndTheChangesAreKept)
 {
     const UnwritableCase& c = GetParam();
     QByteArray before;
@@ -372,16 +373,28 @@ TEST_P(UnwritableStorage, WriteFailsWithThePathAndReasonAndTheOldFileStays)
     EXPECT_TRUE(error->message().contains(path())) << error->message().toStdString();
     EXPECT_TRUE(error->message().contains(QString::fromStdString(reasonFor(c.expectedError))))
         << error->message().toStdString();
-    EXPECT_THROW(hive.writeString(Key, "title", "lost"), RegistryWriteError);
+    EXPECT_TRUE(error->cause().endsWith(QString::fromStdString(reasonFor(c.expectedError))))
+        << error->cause().toStdString();
+    EXPECT_THROW(hive.writeString(Key, "title", "later"), RegistryWriteError);
 
     EXPECT_EQ(readBytes(path()), before);
     EXPECT_EQ(temporaryFiles(), QStringList());
-    if (c.seeded) {
-        EXPECT_EQ(hive.readValue(Key, "title"), text("kept"));
-        EXPECT_FALSE(hive.keyExists(Section));
-    } else {
-        EXPECT_FALSE(hive.keyExists(Key));
-    }
+    EXPECT_EQ(hive.readValue(Key, "title"), text("later"));
+    EXPECT_TRUE(hive.keyExists(Section));
+    ASSERT_TRUE(hive.hasKeptChanges());
+    const std::optional<QString> unsaved = hive.unsavedChanges();
+    ASSERT_TRUE(unsaved);
+    EXPECT_TRUE(unsaved->contains("'title'") && unsaved->contains(QString::fromStdString(reasonFor(c.expectedError))))
+        << unsaved->toStdString();
+    hive.storeKeptChanges(std::chrono::milliseconds(0));
+    EXPECT_TRUE(hive.hasKeptChanges());
+
+    c.repair(path());
+    hive.storeKeptChanges(std::chrono::milliseconds(0));
+    EXPECT_FALSE(hive.hasKeptChanges());
+    RegistryHive next(path());
+    EXPECT_EQ(next.readValue(Key, "title"), text("later"));
+    EXPECT_TRUE(next.keyExists(Section));
 }
 
 void makeFolder(const QString& path)
@@ -397,15 +410,19 @@ INSTANTIATE_TEST_SUITE_P(
                            const QString parent = QFileInfo(QFileInfo(path).absolutePath()).absolutePath();
                            writeBytes(parent, "a file");
                        },
-                       ENOTDIR},
+                       ENOTDIR,
+                       [](const QString& path) {
+                           QFile::remove(QFileInfo(QFileInfo(path).absolutePath()).absolutePath());
+                       }},
         UnwritableCase{"hive_folder_is_a_file", false,
-                       [](const QString& path) { writeBytes(QFileInfo(path).absolutePath(), "a file"); }, ENOTDIR},
+                       [](const QString& path) { writeBytes(QFileInfo(path).absolutePath(), "a file"); }, ENOTDIR,
+                       [](const QString& path) { QFile::remove(QFileInfo(path).absolutePath()); }},
         UnwritableCase{"lock_is_a_folder", true,
                        [](const QString& path) {
                            QFile::remove(path + ".lock");
                            makeFolder(path + ".lock");
                        },
-                       EISDIR}),
+                       EISDIR, [](const QString& path) { QDir(path + ".lock").removeRecursively(); }}),
     [](const ::testing::TestParamInfo<UnwritableCase>& info) { return std::string(info.param.label); });
 
 TEST_F(RegistryHiveTest, NothingPlantedAtATemporaryNameBlocksASaveAndOwnLeftoversGo)
@@ -518,6 +535,39 @@ TEST_F(RegistryHiveTest, AVersion5LineThatIsNotUtf8IsKeptAndTheRestIsUsed)
         EXPECT_TRUE(written.contains("; caf\xe9\n\"title\"=\"Caf\xe9\"\n\"font\"=\"Z\xc3\xa4hler\"\n\"fontsize\"=\"9\"\n"))
             << written.toStdString();
     }
+}
+
+// Lines ended by a lone CR are split by the same rule when the file is
+// decoded, read and named in a message: a Latin-1 line among them costs
+// that line only, and saving twice gives the same file.
+TEST_F(RegistryHiveTest, ACrEndedFileWithALineThatIsNotUtf8KeepsEveryOtherLine)
+{
+    writeBytes(path(), "Windows Registry Editor Version 5.00\r\r"
+                       "[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]\r"
+                       "\"Flags\"=\"0\"\r"
+                       "; caf\xe9\r"
+                       "[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane\\data]\r"
+                       "\"title\"=\"Old\"\r");
+    {
+        RegistryHive hive(path(), recorder());
+        EXPECT_EQ(hive.readValue(Key, "Flags"), text("0"));
+        EXPECT_EQ(hive.readValue(Section, "title"), text("Old"));
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].contains("line 5, ; caf")) << reports[0].toStdString();
+        hive.beginChanges();
+        hive.writeString(Key, "NormPos", "1,2,3,4");
+        hive.writeString(Section, "title", "New");
+        hive.endChanges();
+    }
+    const QByteArray saved = readBytes(path());
+    EXPECT_TRUE(saved.contains("; caf\xe9\r")) << saved.toStdString();
+    EXPECT_FALSE(saved.contains('\n')) << saved.toStdString();
+    RegistryHive next(path());
+    EXPECT_EQ(next.readValue(Key, "NormPos"), text("1,2,3,4"));
+    EXPECT_EQ(next.readValue(Section, "title"), text("New"));
+    next.writeString(Key, "NormPos", "5,6,7,8");
+    next.writeString(Key, "NormPos", "1,2,3,4");
+    EXPECT_EQ(readBytes(path()), saved);
 }
 
 struct UnreadableCase {

@@ -233,7 +233,7 @@ TEST_F(SettingsOnHiveTest, AKillLeavesTheFileBeforeOrAfterAWholeSequence)
     }
 }
 
-TEST_F(SettingsOnHiveTest, StorageThatCannotBeWrittenFailsTheSequenceWithItsFirstStepAndKeepsTheFile)
+TEST_F(SettingsOnHiveTest, StorageThatCannotBeWrittenFailsTheSequenceWithItsFirstStepAndCauseAndKeepsTheValues)
 {
     {
         SettingsStore store(hive, Key);
@@ -250,6 +250,7 @@ TEST_F(SettingsOnHiveTest, StorageThatCannotBeWrittenFailsTheSequenceWithItsFirs
         QString section;
         QString message;
     } cases[] = {{"data", "Failed to set data for 'title'"}, {"other", "Failed to create key other"}};
+    const QString cause = QStringLiteral(": ") + file + QStringLiteral(".lock: Is a directory");
     for (const auto& c : cases) {
         SettingsStore store(hive, Key);
         store.SaveText(c.section, "title", "Party");
@@ -259,13 +260,26 @@ TEST_F(SettingsOnHiveTest, StorageThatCannotBeWrittenFailsTheSequenceWithItsFirs
             store.Close();
             FAIL() << "the save did not fail";
         } catch (const AppError& error) {
-            EXPECT_EQ(error.message(), c.message);
+            EXPECT_EQ(error.message(), c.message + cause);
         }
     }
     EXPECT_EQ(onDisk(), before);
-    SettingsStore store(hive, Key);
-    EXPECT_EQ(store.LoadText("data", "date", ""), QStringLiteral("36526"));
-    EXPECT_EQ(store.LoadText("data", "title", "none"), QStringLiteral("none"));
+    {
+        // Kept, and stored by the first save that storage takes.
+        SettingsStore store(hive, Key);
+        EXPECT_EQ(store.LoadText("data", "date", ""), QStringLiteral("36526"));
+        EXPECT_EQ(store.LoadText("data", "title", "none"), QStringLiteral("Party"));
+        EXPECT_EQ(store.LoadText("other", "title", "none"), QStringLiteral("Party"));
+        ASSERT_TRUE(QDir(file + QStringLiteral(".lock")).removeRecursively());
+        store.SaveText("data", "fontsize", "9");
+        store.Close();
+    }
+    RegistryHive fresh(file);
+    SettingsStore stored(fresh, Key);
+    EXPECT_EQ(stored.LoadText("data", "title", "none"), QStringLiteral("Party"));
+    EXPECT_EQ(stored.LoadText("other", "title", "none"), QStringLiteral("Party"));
+    EXPECT_EQ(stored.LoadText("data", "font", "none"), QStringLiteral("Arial"));
+    EXPECT_EQ(stored.LoadText("data", "fontsize", "none"), QStringLiteral("9"));
 }
 
 TEST_F(SettingsOnHiveTest, AnUnreadableFileGivesDefaultsAndOneMessageAndSavesFailAsUsual)
@@ -284,7 +298,7 @@ TEST_F(SettingsOnHiveTest, AnUnreadableFileGivesDefaultsAndOneMessageAndSavesFai
         store.Close();
         FAIL() << "the save did not fail";
     } catch (const AppError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Failed to create key data"));
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("Failed to create key data: ") + file)) << error.message().toStdString();
     }
     EXPECT_EQ(reports.size(), 1);
     EXPECT_TRUE(QFileInfo(file).isDir());
