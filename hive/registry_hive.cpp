@@ -32,13 +32,15 @@ QString detailOf(const FileFailure& failure, const QString& filePath)
 
 AppError readError(const FileFailure& failure, const QString& filePath)
 {
-    return AppError(QStringLiteral("The settings file \"%1\" cannot be read: %2")
+    //: %1 is the settings file's path, %2 why it cannot be read
+    return AppError(QCoreApplication::translate("RegistryHive", "The settings file \"%1\" cannot be read: %2")
                         .arg(filePath, detailOf(failure, filePath)));
 }
 
 QString writeMessage(const FileFailure& failure, const QString& filePath)
 {
-    return QStringLiteral("The settings cannot be saved to \"%1\": %2").arg(filePath, detailOf(failure, filePath));
+    //: %1 is the settings file's path, %2 why the save failed
+    return QCoreApplication::translate("RegistryHive", "The settings cannot be saved to \"%1\": %2").arg(filePath, detailOf(failure, filePath));
 }
 
 // What failed, whole, for the caller's own words: the path and the reason.
@@ -54,21 +56,24 @@ RegistryWriteError writeError(const FileFailure& failure, const QString& filePat
 
 AppError damagedError(const QString& filePath, const RegFileError& error, const QString& movedTo)
 {
-    return AppError(QStringLiteral("The settings file \"%1\" is damaged at line %2 (%3). "
+    //: %1 is the settings file's path, %2 a line number, %3 what is wrong with the line, %4 the path the file was moved to
+    return AppError(QCoreApplication::translate("RegistryHive", "The settings file \"%1\" is damaged at line %2 (%3). "
                                    "It was moved to \"%4\" and the settings start afresh")
                         .arg(filePath, QString::number(error.line), error.reason, movedTo));
 }
 
 AppError damagedAndStuckError(const QString& filePath, const RegFileError& error, const FileFailure& failure)
 {
-    return AppError(QStringLiteral("The settings file \"%1\" is damaged at line %2 (%3) "
+    //: %1 is the settings file's path, %2 a line number, %3 what is wrong with the line, %4 why it could not be moved
+    return AppError(QCoreApplication::translate("RegistryHive", "The settings file \"%1\" is damaged at line %2 (%3) "
                                    "and could not be moved aside (%4). The stored settings are not used")
                         .arg(filePath, QString::number(error.line), error.reason, detailOf(failure, filePath)));
 }
 
 QString danglingLinkMessage(const QString& filePath, const QString& target)
 {
-    return QStringLiteral("The settings file \"%1\" is a link to \"%2\", which does not exist. "
+    //: %1 is the settings file's path, %2 the path the link points to
+    return QCoreApplication::translate("RegistryHive", "The settings file \"%1\" is a link to \"%2\", which does not exist. "
                           "The settings start from their defaults")
         .arg(filePath, target);
 }
@@ -82,16 +87,20 @@ QString unreadableLinesMessage(const QString& filePath, const QList<RegFileError
     constexpr qsizetype Named = 5;
     for (const RegFileError& line : lines.first(std::min(lines.size(), Named))) {
         const QString text = line.text.trimmed();
-        parts << QStringLiteral("line %1, %2 (%3)")
+        //: One unreadable line in the message about them: %1 its number, %2 its text, %3 what is wrong with it
+        parts << QCoreApplication::translate("RegistryHive", "line %1, %2 (%3)")
                      .arg(QString::number(line.line), text.size() > Shown ? text.left(Shown) + u'\u2026' : text,
                           line.reason);
     }
     if (const qsizetype more = lines.size() - Named; more > 0)
-        parts.last() += more == 1 ? QStringLiteral("; and one more line") : QStringLiteral("; and %1 more lines").arg(more);
-    const QString count = lines.size() == 1 ? QStringLiteral("a line that cannot be read. It is kept as it stands")
-                                            : QStringLiteral("%1 lines that cannot be read. They are kept as they stand")
+        //: After the first five unreadable lines; %1 is two or more
+        parts.last() += more == 1 ? QCoreApplication::translate("RegistryHive", "; and one more line") : QCoreApplication::translate("RegistryHive", "; and %1 more lines").arg(more);
+    const QString count = lines.size() == 1 ? QCoreApplication::translate("RegistryHive", "a line that cannot be read. It is kept as it stands")
+                                            //: %1 is two or more
+                                            : QCoreApplication::translate("RegistryHive", "%1 lines that cannot be read. They are kept as they stand")
                                                   .arg(lines.size());
-    return QStringLiteral("The settings file \"%1\" has %2 and not used: %3")
+    //: %1 is the settings file's path; %2 is "a line that cannot be read. It is kept as it stands" or its plural, which "and not used" goes on from (a translation may take those words into %2); %3 names the lines one by one
+    return QCoreApplication::translate("RegistryHive", "The settings file \"%1\" has %2 and not used: %3")
         .arg(filePath, count, parts.join(QStringLiteral("; ")));
 }
 
@@ -113,7 +122,7 @@ bool RegistryHive::keyExists(const QString& keyPath)
 void RegistryHive::createKey(const QString& keyPath)
 {
     if (!isValidKeyPath(keyPath))
-        throw RegistryWriteError(QStringLiteral("The key \"%1\" cannot be created: the name is not valid").arg(keyPath));
+        throw RegistryWriteError(QCoreApplication::translate("RegistryHive", "The key \"%1\" cannot be created: the name is not valid").arg(keyPath));
     // Damage found here is only reported: opening a store at the start of a
     // load must not end the load, which goes on with the defaults.
     change(Change{keyPath, std::nullopt, {}}, DamageIs::Reported);
@@ -122,7 +131,7 @@ void RegistryHive::createKey(const QString& keyPath)
 void RegistryHive::openKey(const QString& keyPath)
 {
     if (!isValidKeyPath(keyPath))
-        throw RegistryWriteError(QStringLiteral("The key \"%1\" cannot be created: the name is not valid").arg(keyPath));
+        throw RegistryWriteError(QCoreApplication::translate("RegistryHive", "The key \"%1\" cannot be created: the name is not valid").arg(keyPath));
     change(Change{keyPath, std::nullopt, {}, true}, DamageIs::Reported);
 }
 
@@ -139,7 +148,7 @@ std::optional<RegistryValue> RegistryHive::readValue(const QString& keyPath, con
 void RegistryHive::writeString(const QString& keyPath, const QString& name, const QString& text)
 {
     if (!isValidKeyPath(keyPath) || !isValidValueName(name))
-        throw RegistryWriteError(QStringLiteral("The value \"%1\" cannot be written: the name is not valid").arg(name));
+        throw RegistryWriteError(QCoreApplication::translate("RegistryHive", "The value \"%1\" cannot be written: the name is not valid").arg(name));
     change(Change{keyPath, name, text}, DamageIs::Thrown);
 }
 
@@ -195,7 +204,8 @@ void RegistryHive::change(Change change, DamageIs damageIs)
         throw writeError(failure, m_filePath);
     }
     if (change.name && !m_file.data.hasKey(change.keyPath))
-        throw RegistryWriteError(QStringLiteral("The value \"%1\" cannot be written: the key \"%2\" does not exist")
+        //: %1 is the name of a setting, %2 the registry key it belongs to
+        throw RegistryWriteError(QCoreApplication::translate("RegistryHive", "The value \"%1\" cannot be written: the key \"%2\" does not exist")
                                      .arg(*change.name, change.keyPath));
     m_changes.push_back(std::move(change));
     // Applied to the copy at once, so that reads see it before it is stored.
@@ -236,7 +246,7 @@ void RegistryHive::commit()
     } catch (const FileFailure& failure) {
         m_keptBecause = causeOf(failure);
         if (failure.kind == FileFailure::Kind::Busy)
-            throw RegistryBusyError(QStringLiteral("The settings file \"%1\" is in use by another program. The "
+            throw RegistryBusyError(QCoreApplication::translate("RegistryHive", "The settings file \"%1\" is in use by another program. The "
                                                    "settings are kept and saved as soon as it is free")
                                         .arg(m_filePath));
         if (failure.kind == FileFailure::Kind::UserSetting)
@@ -260,10 +270,10 @@ void RegistryHive::writeChanges()
     // Replacing the file would not need its write permission: a file set
     // read-only is left alone, as the user asked.
     if (file && !file->isWritable())
-        throw FileFailure{target, QStringLiteral("the file is read-only"), FileFailure::Kind::UserSetting};
+        throw FileFailure{target, QCoreApplication::translate("RegistryHive", "the file is read-only"), FileFailure::Kind::UserSetting};
     std::optional<FileContent> content = readSettled(file);
     if (content && isSaveInProgress(*content))
-        throw FileFailure{target, QStringLiteral("another program is writing the file"), FileFailure::Kind::Busy};
+        throw FileFailure{target, QCoreApplication::translate("RegistryHive", "another program is writing the file"), FileFailure::Kind::Busy};
     if (const std::optional<QString> damage = syncLocked(target, content))
         throwDamage(*damage);
     step(SaveStep::ReadUnderLock);
@@ -311,7 +321,8 @@ ResolvedPath RegistryHive::writableTarget()
     const QString folder = QFileInfo(resolved.file).absolutePath();
     if (resolved.links > 0)
         throw FileFailure{m_filePath,
-                          QStringLiteral("it is a link to \"%1\", and the folder \"%2\" does not exist")
+                          //: Why a save failed: %1 is the path the settings file's link points to, %2 a folder of it
+                          QCoreApplication::translate("RegistryHive", "it is a link to \"%1\", and the folder \"%2\" does not exist")
                               .arg(resolved.file, folder),
                           FileFailure::Kind::UserSetting};
     makeFolder(folder, &m_writeCounts);
@@ -469,7 +480,7 @@ QString RegistryHive::danglingTarget() const
 void RegistryHive::throwDamage(const QString& message) const
 {
     if (m_damagedInPlace)
-        throw FileFailure{m_filePath, QStringLiteral("the file is damaged and could not be moved aside")};
+        throw FileFailure{m_filePath, QCoreApplication::translate("RegistryHive", "the file is damaged and could not be moved aside")};
     throw AppError(message);
 }
 

@@ -176,6 +176,193 @@ ungültiger Wert beendet das Programm mit Status 2. Siehe tempovane(1).
     </message>
 </context>
 <context>
+    <name>RegistryHive</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>die Datei wird von einem anderen Programm benutzt</translation>
+    </message>
+    <message>
+        <source>The settings cannot be kept: no home folder is set for this user</source>
+        <translation>Die Einstellungen können nicht gespeichert werden: Für diesen Benutzer ist kein Home-Ordner festgelegt</translation>
+    </message>
+    <message>
+        <source>an invalid key name</source>
+        <translation>ein ungültiger Schlüsselname</translation>
+    </message>
+    <message>
+        <source>a key more than %1 levels deep</source>
+        <extracomment>What is wrong with a line of the settings file, named in brackets after the line in the message about such lines; %1 is a number</extracomment>
+        <translation>ein Schlüssel, der mehr als %1 Ebenen tief liegt</translation>
+    </message>
+    <message>
+        <source>a key name longer than %1 characters</source>
+        <translation>ein Schlüsselname mit mehr als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>hex data cut off by a blank line or the end of the file</source>
+        <translation>Hex-Daten, die eine Leerzeile oder das Dateiende abschneidet</translation>
+    </message>
+    <message>
+        <source>text that is not UTF-8</source>
+        <translation>Text, der kein UTF-8 ist</translation>
+    </message>
+    <message>
+        <source>the first line is not &quot;%1&quot;</source>
+        <extracomment>%1 is the first line a registry export starts with</extracomment>
+        <translation>die erste Zeile ist nicht „%1“</translation>
+    </message>
+    <message>
+        <source>a line that is neither a key, a value nor a comment</source>
+        <translation>eine Zeile, die weder Schlüssel noch Wert noch Kommentar ist</translation>
+    </message>
+    <message>
+        <source>a key line without its closing bracket</source>
+        <translation>eine Schlüsselzeile ohne schließende Klammer</translation>
+    </message>
+    <message>
+        <source>a key line without a hive</source>
+        <translation>eine Schlüsselzeile ohne Stammschlüssel</translation>
+    </message>
+    <message>
+        <source>a value before the first key</source>
+        <translation>ein Wert vor dem ersten Schlüssel</translation>
+    </message>
+    <message>
+        <source>a value name without its closing quote or with an unknown escape</source>
+        <translation>ein Wertname ohne schließendes Anführungszeichen oder mit unbekannter Escape-Sequenz</translation>
+    </message>
+    <message>
+        <source>an invalid value name</source>
+        <translation>ein ungültiger Wertname</translation>
+    </message>
+    <message>
+        <source>a value name not followed by &quot;=&quot;</source>
+        <translation>ein Wertname ohne folgendes „=“</translation>
+    </message>
+    <message>
+        <source>a text without its closing quote or with an unknown escape</source>
+        <translation>ein Text ohne schließendes Anführungszeichen oder mit unbekannter Escape-Sequenz</translation>
+    </message>
+    <message>
+        <source>more text after the value</source>
+        <translation>weiterer Text nach dem Wert</translation>
+    </message>
+    <message>
+        <source>a dword that is not one to eight hexadecimal digits</source>
+        <translation>ein DWORD, das nicht aus ein bis acht Hexadezimalziffern besteht</translation>
+    </message>
+    <message>
+        <source>a value type that is not one to eight hexadecimal digits</source>
+        <translation>ein Werttyp, der nicht aus ein bis acht Hexadezimalziffern besteht</translation>
+    </message>
+    <message>
+        <source>an unknown kind of value</source>
+        <translation>eine unbekannte Art von Wert</translation>
+    </message>
+    <message>
+        <source>bytes that are not comma-separated hexadecimal pairs</source>
+        <translation>Bytes, die keine durch Kommas getrennten Hexadezimalpaare sind</translation>
+    </message>
+    <message>
+        <source>UTF-16 text that ends in half a character</source>
+        <translation>UTF-16-Text, der mitten in einem Zeichen endet</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read: %2</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be read</extracomment>
+        <translation>Die Einstellungsdatei „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved to &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why the save failed</extracomment>
+        <translation>Die Einstellungen können nicht in „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is damaged at line %2 (%3). It was moved to &quot;%4&quot; and the settings start afresh</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 a line number, %3 what is wrong with the line, %4 the path the file was moved to</extracomment>
+        <translation>Die Einstellungsdatei „%1“ ist in Zeile %2 beschädigt (%3). Sie wurde nach „%4“ verschoben, und die Einstellungen beginnen von vorn</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is damaged at line %2 (%3) and could not be moved aside (%4). The stored settings are not used</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 a line number, %3 what is wrong with the line, %4 why it could not be moved</extracomment>
+        <translation>Die Einstellungsdatei „%1“ ist in Zeile %2 beschädigt (%3) und konnte nicht beiseitegelegt werden (%4). Die gespeicherten Einstellungen werden nicht verwendet</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is a link to &quot;%2&quot;, which does not exist. The settings start from their defaults</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the path the link points to</extracomment>
+        <translation>Die Einstellungsdatei „%1“ ist ein Link auf „%2“, das es nicht gibt. Die Einstellungen beginnen mit ihren Vorgaben</translation>
+    </message>
+    <message>
+        <source>line %1, %2 (%3)</source>
+        <extracomment>One unreadable line in the message about them: %1 its number, %2 its text, %3 what is wrong with it</extracomment>
+        <translation>Zeile %1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>; and one more line</source>
+        <extracomment>After the first five unreadable lines; %1 is two or more</extracomment>
+        <translation>; und eine weitere Zeile</translation>
+    </message>
+    <message>
+        <source>; and %1 more lines</source>
+        <translation>; und %1 weitere Zeilen</translation>
+    </message>
+    <message>
+        <source>a line that cannot be read. It is kept as it stands</source>
+        <translation>eine Zeile, die sich nicht lesen lässt. Sie bleibt, wie sie ist, und wird nicht verwendet</translation>
+    </message>
+    <message>
+        <source>%1 lines that cannot be read. They are kept as they stand</source>
+        <translation>%1 Zeilen, die sich nicht lesen lassen. Sie bleiben, wie sie sind, und werden nicht verwendet</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; has %2 and not used: %3</source>
+        <extracomment>%1 is the settings file&apos;s path; %2 is &quot;a line that cannot be read. It is kept as it stands&quot; or its plural, which &quot;and not used&quot; goes on from (a translation may take those words into %2); %3 names the lines one by one</extracomment>
+        <translation>Die Einstellungsdatei „%1“ enthält %2: %3</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; cannot be created: the name is not valid</source>
+        <translation>Der Schlüssel „%1“ kann nicht angelegt werden: Der Name ist ungültig</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; cannot be written: the name is not valid</source>
+        <translation>Der Wert „%1“ kann nicht geschrieben werden: Der Name ist ungültig</translation>
+    </message>
+    <message>
+        <source>These settings were not saved to &quot;%1&quot;: %2 (%3)</source>
+        <translation>Diese Einstellungen wurden nicht in „%1“ gespeichert: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; cannot be written: the key &quot;%2&quot; does not exist</source>
+        <extracomment>%1 is the name of a setting, %2 the registry key it belongs to</extracomment>
+        <translation>Der Wert „%1“ kann nicht geschrieben werden: Den Schlüssel „%2“ gibt es nicht</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is in use by another program. The settings are kept and saved as soon as it is free</source>
+        <translation>Die Einstellungsdatei „%1“ wird von einem anderen Programm benutzt. Die Einstellungen werden aufbewahrt und gespeichert, sobald sie frei ist</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>another program is writing the file</source>
+        <translation>ein anderes Programm schreibt gerade die Datei</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, and the folder &quot;%2&quot; does not exist</source>
+        <extracomment>Why a save failed: %1 is the path the settings file&apos;s link points to, %2 a folder of it</extracomment>
+        <translation>die Datei ist ein Link auf „%1“, und den Ordner „%2“ gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the file is damaged and could not be moved aside</source>
+        <translation>die Datei ist beschädigt und konnte nicht beiseitegelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>

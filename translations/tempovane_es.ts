@@ -176,6 +176,193 @@ terminan el programa con el estado 2. Véase tempovane(1).
     </message>
 </context>
 <context>
+    <name>RegistryHive</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>el archivo lo está usando otro programa</translation>
+    </message>
+    <message>
+        <source>The settings cannot be kept: no home folder is set for this user</source>
+        <translation>No se pueden guardar los ajustes: este usuario no tiene carpeta personal</translation>
+    </message>
+    <message>
+        <source>an invalid key name</source>
+        <translation>un nombre de clave no válido</translation>
+    </message>
+    <message>
+        <source>a key more than %1 levels deep</source>
+        <extracomment>What is wrong with a line of the settings file, named in brackets after the line in the message about such lines; %1 is a number</extracomment>
+        <translation>una clave de más de %1 niveles de profundidad</translation>
+    </message>
+    <message>
+        <source>a key name longer than %1 characters</source>
+        <translation>un nombre de clave de más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>hex data cut off by a blank line or the end of the file</source>
+        <translation>datos hexadecimales cortados por una línea en blanco o el final del archivo</translation>
+    </message>
+    <message>
+        <source>text that is not UTF-8</source>
+        <translation>texto que no está en UTF-8</translation>
+    </message>
+    <message>
+        <source>the first line is not &quot;%1&quot;</source>
+        <extracomment>%1 is the first line a registry export starts with</extracomment>
+        <translation>la primera línea no es «%1»</translation>
+    </message>
+    <message>
+        <source>a line that is neither a key, a value nor a comment</source>
+        <translation>una línea que no es ni una clave, ni un valor, ni un comentario</translation>
+    </message>
+    <message>
+        <source>a key line without its closing bracket</source>
+        <translation>una línea de clave sin su corchete de cierre</translation>
+    </message>
+    <message>
+        <source>a key line without a hive</source>
+        <translation>una línea de clave sin subárbol</translation>
+    </message>
+    <message>
+        <source>a value before the first key</source>
+        <translation>un valor antes de la primera clave</translation>
+    </message>
+    <message>
+        <source>a value name without its closing quote or with an unknown escape</source>
+        <translation>un nombre de valor sin su comilla de cierre o con un escape desconocido</translation>
+    </message>
+    <message>
+        <source>an invalid value name</source>
+        <translation>un nombre de valor no válido</translation>
+    </message>
+    <message>
+        <source>a value name not followed by &quot;=&quot;</source>
+        <translation>un nombre de valor no seguido de «=»</translation>
+    </message>
+    <message>
+        <source>a text without its closing quote or with an unknown escape</source>
+        <translation>un texto sin su comilla de cierre o con un escape desconocido</translation>
+    </message>
+    <message>
+        <source>more text after the value</source>
+        <translation>más texto después del valor</translation>
+    </message>
+    <message>
+        <source>a dword that is not one to eight hexadecimal digits</source>
+        <translation>un dword que no tiene de una a ocho cifras hexadecimales</translation>
+    </message>
+    <message>
+        <source>a value type that is not one to eight hexadecimal digits</source>
+        <translation>un tipo de valor que no tiene de una a ocho cifras hexadecimales</translation>
+    </message>
+    <message>
+        <source>an unknown kind of value</source>
+        <translation>un tipo de valor desconocido</translation>
+    </message>
+    <message>
+        <source>bytes that are not comma-separated hexadecimal pairs</source>
+        <translation>bytes que no son pares hexadecimales separados por comas</translation>
+    </message>
+    <message>
+        <source>UTF-16 text that ends in half a character</source>
+        <translation>texto UTF-16 que termina a mitad de un carácter</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read: %2</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be read</extracomment>
+        <translation>No se puede leer el archivo de ajustes «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved to &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why the save failed</extracomment>
+        <translation>No se pueden guardar los ajustes en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is damaged at line %2 (%3). It was moved to &quot;%4&quot; and the settings start afresh</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 a line number, %3 what is wrong with the line, %4 the path the file was moved to</extracomment>
+        <translation>El archivo de ajustes «%1» está dañado en la línea %2 (%3). Se ha movido a «%4» y los ajustes empiezan de nuevo</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is damaged at line %2 (%3) and could not be moved aside (%4). The stored settings are not used</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 a line number, %3 what is wrong with the line, %4 why it could not be moved</extracomment>
+        <translation>El archivo de ajustes «%1» está dañado en la línea %2 (%3) y no se pudo apartar (%4). No se usan los ajustes guardados</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is a link to &quot;%2&quot;, which does not exist. The settings start from their defaults</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the path the link points to</extracomment>
+        <translation>El archivo de ajustes «%1» es un enlace a «%2», que no existe. Los ajustes parten de sus valores predeterminados</translation>
+    </message>
+    <message>
+        <source>line %1, %2 (%3)</source>
+        <extracomment>One unreadable line in the message about them: %1 its number, %2 its text, %3 what is wrong with it</extracomment>
+        <translation>línea %1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>; and one more line</source>
+        <extracomment>After the first five unreadable lines; %1 is two or more</extracomment>
+        <translation>; y una línea más</translation>
+    </message>
+    <message>
+        <source>; and %1 more lines</source>
+        <translation>; y %1 líneas más</translation>
+    </message>
+    <message>
+        <source>a line that cannot be read. It is kept as it stands</source>
+        <translation>una línea que no se puede leer. Se conserva tal cual y no se usa</translation>
+    </message>
+    <message>
+        <source>%1 lines that cannot be read. They are kept as they stand</source>
+        <translation>%1 líneas que no se pueden leer. Se conservan tal cual y no se usan</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; has %2 and not used: %3</source>
+        <extracomment>%1 is the settings file&apos;s path; %2 is &quot;a line that cannot be read. It is kept as it stands&quot; or its plural, which &quot;and not used&quot; goes on from (a translation may take those words into %2); %3 names the lines one by one</extracomment>
+        <translation>El archivo de ajustes «%1» tiene %2: %3</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; cannot be created: the name is not valid</source>
+        <translation>No se puede crear la clave «%1»: el nombre no es válido</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; cannot be written: the name is not valid</source>
+        <translation>No se puede escribir el valor «%1»: el nombre no es válido</translation>
+    </message>
+    <message>
+        <source>These settings were not saved to &quot;%1&quot;: %2 (%3)</source>
+        <translation>Estos ajustes no se guardaron en «%1»: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; cannot be written: the key &quot;%2&quot; does not exist</source>
+        <extracomment>%1 is the name of a setting, %2 the registry key it belongs to</extracomment>
+        <translation>No se puede escribir el valor «%1»: la clave «%2» no existe</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is in use by another program. The settings are kept and saved as soon as it is free</source>
+        <translation>Otro programa está usando el archivo de ajustes «%1». Los ajustes se conservan y se guardan en cuanto quede libre</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>another program is writing the file</source>
+        <translation>otro programa está escribiendo el archivo</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, and the folder &quot;%2&quot; does not exist</source>
+        <extracomment>Why a save failed: %1 is the path the settings file&apos;s link points to, %2 a folder of it</extracomment>
+        <translation>es un enlace a «%1» y la carpeta «%2» no existe</translation>
+    </message>
+    <message>
+        <source>the file is damaged and could not be moved aside</source>
+        <translation>el archivo está dañado y no se pudo apartar</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>

@@ -176,6 +176,193 @@ termine le programme avec le code de retour 2. Voir tempovane(1).
     </message>
 </context>
 <context>
+    <name>RegistryHive</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>le fichier est utilisé par un autre programme</translation>
+    </message>
+    <message>
+        <source>The settings cannot be kept: no home folder is set for this user</source>
+        <translation>Les réglages ne peuvent pas être gardés : aucun dossier personnel n’est défini pour cet utilisateur</translation>
+    </message>
+    <message>
+        <source>an invalid key name</source>
+        <translation>un nom de clé incorrect</translation>
+    </message>
+    <message>
+        <source>a key more than %1 levels deep</source>
+        <extracomment>What is wrong with a line of the settings file, named in brackets after the line in the message about such lines; %1 is a number</extracomment>
+        <translation>une clé à plus de %1 niveaux de profondeur</translation>
+    </message>
+    <message>
+        <source>a key name longer than %1 characters</source>
+        <translation>un nom de clé de plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>hex data cut off by a blank line or the end of the file</source>
+        <translation>des données hexadécimales coupées par une ligne vide ou la fin du fichier</translation>
+    </message>
+    <message>
+        <source>text that is not UTF-8</source>
+        <translation>du texte qui n’est pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>the first line is not &quot;%1&quot;</source>
+        <extracomment>%1 is the first line a registry export starts with</extracomment>
+        <translation>la première ligne n’est pas « %1 »</translation>
+    </message>
+    <message>
+        <source>a line that is neither a key, a value nor a comment</source>
+        <translation>une ligne qui n’est ni une clé, ni une valeur, ni un commentaire</translation>
+    </message>
+    <message>
+        <source>a key line without its closing bracket</source>
+        <translation>une ligne de clé sans son crochet fermant</translation>
+    </message>
+    <message>
+        <source>a key line without a hive</source>
+        <translation>une ligne de clé sans ruche</translation>
+    </message>
+    <message>
+        <source>a value before the first key</source>
+        <translation>une valeur avant la première clé</translation>
+    </message>
+    <message>
+        <source>a value name without its closing quote or with an unknown escape</source>
+        <translation>un nom de valeur sans son guillemet fermant ou avec un échappement inconnu</translation>
+    </message>
+    <message>
+        <source>an invalid value name</source>
+        <translation>un nom de valeur incorrect</translation>
+    </message>
+    <message>
+        <source>a value name not followed by &quot;=&quot;</source>
+        <translation>un nom de valeur non suivi de « = »</translation>
+    </message>
+    <message>
+        <source>a text without its closing quote or with an unknown escape</source>
+        <translation>un texte sans son guillemet fermant ou avec un échappement inconnu</translation>
+    </message>
+    <message>
+        <source>more text after the value</source>
+        <translation>du texte en plus après la valeur</translation>
+    </message>
+    <message>
+        <source>a dword that is not one to eight hexadecimal digits</source>
+        <translation>un dword qui n’est pas fait de une à huit chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>a value type that is not one to eight hexadecimal digits</source>
+        <translation>un type de valeur qui n’est pas fait de une à huit chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>an unknown kind of value</source>
+        <translation>un genre de valeur inconnu</translation>
+    </message>
+    <message>
+        <source>bytes that are not comma-separated hexadecimal pairs</source>
+        <translation>des octets qui ne sont pas des paires hexadécimales séparées par des virgules</translation>
+    </message>
+    <message>
+        <source>UTF-16 text that ends in half a character</source>
+        <translation>du texte UTF-16 qui se termine au milieu d’un caractère</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read: %2</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why it cannot be read</extracomment>
+        <translation>Le fichier de réglages « %1 » ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved to &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 why the save failed</extracomment>
+        <translation>Les réglages ne peuvent pas être enregistrés dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is damaged at line %2 (%3). It was moved to &quot;%4&quot; and the settings start afresh</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 a line number, %3 what is wrong with the line, %4 the path the file was moved to</extracomment>
+        <translation>Le fichier de réglages « %1 » est endommagé à la ligne %2 (%3). Il a été déplacé vers « %4 » et les réglages repartent de zéro</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is damaged at line %2 (%3) and could not be moved aside (%4). The stored settings are not used</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 a line number, %3 what is wrong with the line, %4 why it could not be moved</extracomment>
+        <translation>Le fichier de réglages « %1 » est endommagé à la ligne %2 (%3) et n’a pas pu être mis de côté (%4). Les réglages enregistrés ne sont pas utilisés</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is a link to &quot;%2&quot;, which does not exist. The settings start from their defaults</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the path the link points to</extracomment>
+        <translation>Le fichier de réglages « %1 » est un lien vers « %2 », qui n’existe pas. Les réglages partent de leurs valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>line %1, %2 (%3)</source>
+        <extracomment>One unreadable line in the message about them: %1 its number, %2 its text, %3 what is wrong with it</extracomment>
+        <translation>ligne %1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>; and one more line</source>
+        <extracomment>After the first five unreadable lines; %1 is two or more</extracomment>
+        <translation> ; et encore une ligne</translation>
+    </message>
+    <message>
+        <source>; and %1 more lines</source>
+        <translation> ; et encore %1 lignes</translation>
+    </message>
+    <message>
+        <source>a line that cannot be read. It is kept as it stands</source>
+        <translation>une ligne illisible. Elle est gardée telle quelle et n’est pas utilisée</translation>
+    </message>
+    <message>
+        <source>%1 lines that cannot be read. They are kept as they stand</source>
+        <translation>%1 lignes illisibles. Elles sont gardées telles quelles et ne sont pas utilisées</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; has %2 and not used: %3</source>
+        <extracomment>%1 is the settings file&apos;s path; %2 is &quot;a line that cannot be read. It is kept as it stands&quot; or its plural, which &quot;and not used&quot; goes on from (a translation may take those words into %2); %3 names the lines one by one</extracomment>
+        <translation>Le fichier de réglages « %1 » contient %2 : %3</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; cannot be created: the name is not valid</source>
+        <translation>La clé « %1 » ne peut pas être créée : le nom est incorrect</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; cannot be written: the name is not valid</source>
+        <translation>La valeur « %1 » ne peut pas être écrite : le nom est incorrect</translation>
+    </message>
+    <message>
+        <source>These settings were not saved to &quot;%1&quot;: %2 (%3)</source>
+        <translation>Ces réglages n’ont pas été enregistrés dans « %1 » : %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; cannot be written: the key &quot;%2&quot; does not exist</source>
+        <extracomment>%1 is the name of a setting, %2 the registry key it belongs to</extracomment>
+        <translation>La valeur « %1 » ne peut pas être écrite : la clé « %2 » n’existe pas</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is in use by another program. The settings are kept and saved as soon as it is free</source>
+        <translation>Le fichier de réglages « %1 » est utilisé par un autre programme. Les réglages sont gardés et enregistrés dès qu’il est libre</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>another program is writing the file</source>
+        <translation>un autre programme est en train d’écrire le fichier</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, and the folder &quot;%2&quot; does not exist</source>
+        <extracomment>Why a save failed: %1 is the path the settings file&apos;s link points to, %2 a folder of it</extracomment>
+        <translation>c’est un lien vers « %1 », et le dossier « %2 » n’existe pas</translation>
+    </message>
+    <message>
+        <source>the file is damaged and could not be moved aside</source>
+        <translation>le fichier est endommagé et n’a pas pu être mis de côté</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
