@@ -10,7 +10,7 @@
 #include "ui/info_window.h"
 #include "ui/shell_open.h"
 #include "ui_configure_dialog.h"
-#include "widgets/accessible_caption.h"
+#include "widgets/accessibility/accessible_caption.h"
 #include "widgets/design_scale.h"
 
 #include <QKeyEvent>

@@ -13,7 +13,7 @@
 #include "ui/program_icon.h"
 #include "ui/settings_load.h"
 #include "ui_countdown_window.h"
-#include "widgets/accessible_caption.h"
+#include "widgets/accessibility/accessible_caption.h"
 #include "widgets/design_scale.h"
 #include "widgets/font_height_field.h"
 #include "widgets/system_colors.h"

@@ -1,6 +1,6 @@
 #include "widgets/auto_size_label.h"
 
-#include "widgets/accessibility.h"
+#include "widgets/accessibility/accessibility.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "widgets/color_combo_box.h"
 
-#include "widgets/accessibility.h"
+#include "widgets/accessibility/accessibility.h"
 #include "widgets/design_scale.h"
 #include "widgets/system_colors.h"
 

@@ -1,6 +1,6 @@
 #include "widgets/date_edit.h"
 
-#include "widgets/accessibility.h"
+#include "widgets/accessibility/accessibility.h"
 #include "widgets/design_scale.h"
 
 #include <QCalendarWidget>

@@ -1,6 +1,6 @@
 #include "widgets/font_combo_box.h"
 
-#include "widgets/accessibility.h"
+#include "widgets/accessibility/accessibility.h"
 
 #include <QFontDatabase>
 #include <QSet>

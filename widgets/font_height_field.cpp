@@ -1,6 +1,6 @@
 #include "widgets/font_height_field.h"
 
-#include "widgets/accessibility.h"
+#include "widgets/accessibility/accessibility.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "widgets/link_field.h"
 
-#include "widgets/accessibility.h"
+#include "widgets/accessibility/accessibility.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "widgets/secret_panel.h"
 
-#include "widgets/accessibility.h"
+#include "widgets/accessibility/accessibility.h"
 
 #include <QMouseEvent>
 

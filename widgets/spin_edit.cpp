@@ -1,6 +1,6 @@
 #include "widgets/spin_edit.h"
 
-#include "widgets/accessibility.h"
+#include "widgets/accessibility/accessibility.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "widgets/accessible_caption.h"
+#include "widgets/accessibility/accessible_caption.h"
 
 #include <QGroupBox>
 #include <QLabel>
