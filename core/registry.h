@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <utility>
 
@@ -48,6 +49,11 @@ public:
     virtual std::optional<RegistryValue> readValue(const QString& keyPath, const QString& name) = 0;
     // Writes a plain string (UTF-16LE with its terminating NUL) into an existing key.
     virtual void writeString(const QString& keyPath, const QString& name, const QString& text) = 0;
+    // The names of a key's subkeys, in the case they were made with; none
+    // when the key is absent.
+    virtual QStringList subkeyNames(const QString& keyPath) = 0;
+    // Removes a key with its values and subkeys; an absent key stays absent.
+    virtual void deleteKey(const QString& keyPath) = 0;
 
     // Brackets the changes of one load or save sequence. Storage may hold
     // them back and make them together at the end, so that the sequence is

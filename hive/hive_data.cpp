@@ -242,6 +242,16 @@ void HiveData::setValue(KeyHandle key, const QString& name, const RegistryValue&
     key.m_node->key.values.set(name, value);
 }
 
+QStringList HiveData::subkeyNames(const QString& path) const
+{
+    QStringList names;
+    if (const Node* node = findNode(path)) {
+        for (const auto& entry : node->subkeys)
+            names.append(entry.second->name);
+    }
+    return names;
+}
+
 void HiveData::removeKey(const QString& path)
 {
     Node* node = path.isEmpty() ? nullptr : findNode(path);

@@ -89,6 +89,8 @@ public:
     // name's case and what stood around it.
     bool setValue(const QString& path, const QString& name, const RegistryValue& value);
     void setValue(KeyHandle key, const QString& name, const RegistryValue& value);
+    // The names of the key's subkeys; none when it is absent.
+    QStringList subkeyNames(const QString& path) const;
     // Removes the key with all its subkeys; the root stays.
     void removeKey(const QString& path);
     // The lines that followed the value go to the value before it.

@@ -166,6 +166,21 @@ std::optional<QString> RegistryHive::unsavedChanges() const
         .arg(m_filePath, names.join(QStringLiteral(", ")), m_keptBecause);
 }
 
+QStringList RegistryHive::subkeyNames(const QString& keyPath)
+{
+    if (!isValidKeyPath(keyPath))
+        return {};
+    refresh();
+    return m_file.data.subkeyNames(keyPath);
+}
+
+void RegistryHive::deleteKey(const QString& keyPath)
+{
+    if (keyPath.isEmpty() || !isValidKeyPath(keyPath))
+        throw RegistryWriteError(QCoreApplication::translate("RegistryHive", "The key \"%1\" cannot be removed: the name is not valid").arg(keyPath));
+    change(Change{keyPath, std::nullopt, {}, false, true}, DamageIs::Thrown);
+}
+
 bool RegistryHive::hasKeptChanges() const
 {
     return m_changeDepth == 0
@@ -216,6 +231,11 @@ void RegistryHive::change(Change change, DamageIs damageIs)
 
 bool RegistryHive::apply(const Change& change)
 {
+    if (change.removal) {
+        const bool present = m_file.data.hasKey(change.keyPath);
+        m_file.data.removeKey(change.keyPath);
+        return present;
+    }
     // A key that another program removed in the meantime comes back.
     const bool added = m_file.data.addKey(change.keyPath);
     if (!change.name)

@@ -48,6 +48,8 @@ public:
     void openKey(const QString& keyPath) override;
     std::optional<RegistryValue> readValue(const QString& keyPath, const QString& name) override;
     void writeString(const QString& keyPath, const QString& name, const QString& text) override;
+    QStringList subkeyNames(const QString& keyPath) override;
+    void deleteKey(const QString& keyPath) override;
     void beginChanges() override;
     void endChanges() override;
 
@@ -70,12 +72,13 @@ public:
     void watchSaveSteps(std::function<void(SaveStep)> watcher) { m_saveSteps = std::move(watcher); }
 
 private:
-    // A key to create (no name) or a plain string to write.
+    // A key to create (no name), a plain string to write, or a key to remove.
     struct Change {
         QString keyPath;
         std::optional<QString> name;
         QString text;
         bool heldBack = false;  // a key opened: stored with the next change
+        bool removal = false;
     };
     // What the copy in memory was read from.
     struct Source {

@@ -29,12 +29,14 @@ build_depends() {
 
 mapfile -t build < <(build_depends)
 build=(g++ make "${build[@]}")
-run=("${build[@]}" qt6-qpa-plugins qt6-translations-l10n fontconfig fonts-liberation2 tzdata xvfb xauth)
+run=("${build[@]}" qt6-qpa-plugins qt6-translations-l10n fontconfig fonts-liberation2 tzdata xvfb xauth
+  libcanberra-pulse sound-theme-freedesktop)
 package=("${build[@]}" dpkg-dev debhelper)
 screenshots=("${run[@]}" openbox xdotool x11-utils imagemagick)
 test=("${run[@]}" "${package[@]}" "${screenshots[@]}"
   libgtest-dev ccache fonts-dejavu-core fonts-noto-mono
   x11-apps x11-xserver-utils xfwm4 fluxbox i3-wm dbus-daemon dunst faketime
+  pulseaudio pulseaudio-utils
   at-spi2-core python3-gi gir1.2-atspi-2.0
   file lintian appstream desktop-file-utils man-db
   clang libclang-rt-dev

@@ -33,67 +33,6 @@
         <translation>dahinter ein Wert</translation>
     </message>
     <message>
-        <source>Usage: tempovane [OPTION]... [Qt OPTION]...
-A small desktop countdown clock. Without options it counts down to
-midnight at the start of 1 January 2000.
-
-      --until WHEN     count down to WHEN: a date, or a date and time, in
-                       local time or with an offset from UTC
-                         --until 2027-06-01
-                         --until &apos;2027-06-01 18:30&apos;
-                         --until 2027-06-01T18:30:45+02:00
-      --for DURATION   count down DURATION from now: 90s, 25m, 1h30m, 2d
-                       or h:mm:ss
-                         --for 25m
-      --profile NAME   keep this window&apos;s title, colour, font, size and
-                       place under NAME, apart from other windows&apos;
-                         --profile work --until 2027-06-01
-  -h, --help           show this help and exit
-      --version        show the version and exit
-
-When a countdown given by --until or --for reaches zero, a desktop
-notification says so and the taskbar marks the window.
-
-Qt&apos;s standard options are taken as well, among them:
-  -platform NAME       the Qt platform plugin (xcb, offscreen, ...)
-  -display DISPLAY     the X display to open, in place of DISPLAY
-
-The settings are kept in $XDG_CONFIG_HOME/tempovane/registry.reg
-(~/.config/tempovane/registry.reg). A bad option or value ends the
-program with status 2. See tempovane(1).
-</source>
-        <extracomment>The answer to --help. Keep the options, their values&apos; names (WHEN, DURATION, NAME), the examples and the paths as they are, and the lines within 80 columns</extracomment>
-        <translation>Aufruf: tempovane [OPTION]... [Qt-OPTION]...
-Eine kleine Countdown-Uhr für den Desktop. Ohne Optionen zählt sie bis
-Mitternacht zu Beginn des 1. Januar 2000 herunter.
-
-      --until WHEN     bis WHEN herunterzählen: ein Datum oder ein Datum mit
-                       Uhrzeit, in Ortszeit oder mit einem Versatz zu UTC
-                         --until 2027-06-01
-                         --until &apos;2027-06-01 18:30&apos;
-                         --until 2027-06-01T18:30:45+02:00
-      --for DURATION   DURATION ab jetzt herunterzählen: 90s, 25m, 1h30m, 2d
-                       oder h:mm:ss
-                         --for 25m
-      --profile NAME   Titel, Farbe, Schrift, Größe und Platz dieses Fensters
-                       unter NAME speichern, getrennt von anderen Fenstern
-                         --profile work --until 2027-06-01
-  -h, --help           diese Hilfe zeigen und beenden
-      --version        die Version zeigen und beenden
-
-Erreicht ein mit --until oder --for gegebener Countdown null, meldet eine
-Desktop-Benachrichtigung das, und die Taskleiste hebt das Fenster hervor.
-
-Auch die Standardoptionen von Qt werden angenommen, darunter:
-  -platform NAME       das Plattform-Plugin von Qt (xcb, offscreen, ...)
-  -display DISPLAY     das zu öffnende X-Display, anstelle von DISPLAY
-
-Die Einstellungen liegen in $XDG_CONFIG_HOME/tempovane/registry.reg
-(~/.config/tempovane/registry.reg). Eine ungültige Option oder ein
-ungültiger Wert beendet das Programm mit Status 2. Siehe tempovane(1).
-</translation>
-    </message>
-    <message>
         <source>unknown option %1: expected %2</source>
         <extracomment>%1 is the option as written, %2 the list of the program&apos;s options</extracomment>
         <translation>unbekannte Option %1: erwartet wird %2</translation>
@@ -151,6 +90,108 @@ ungültiger Wert beendet das Programm mit Status 2. Siehe tempovane(1).
         <extracomment>%1 is the value as written, %2 the number of days</extracomment>
         <translation>--for %1: erwartet wird eine Dauer unter %2 Tagen</translation>
     </message>
+    <message>
+        <source>a command to run at zero after it</source>
+        <translation>dahinter ein Befehl, der bei null ausgeführt wird</translation>
+    </message>
+    <message>
+        <source>Usage: tempovane [OPTION]... [Qt OPTION]...
+A small desktop countdown clock. Without options it counts down to
+midnight at the start of 1 January 2000.
+
+      --until WHEN     count down to WHEN: a date, or a date and time, in
+                       local time or with an offset from UTC
+                         --until 2027-06-01
+                         --until &apos;2027-06-01 18:30&apos;
+                         --until 2027-06-01T18:30:45+02:00
+      --for DURATION   count down DURATION from now: 90s, 25m, 1h30m, 2d
+                       or h:mm:ss
+                         --for 25m
+      --profile NAME   a countdown of your own: keeps its target, title,
+                       colour, font, size and place under NAME, apart
+                       from other windows&apos;; --until or --for give it a
+                       new target, and NAME alone counts on as it was
+                         --profile work --until 2027-06-01
+      --no-sound       play no sound at zero
+      --command CMD    run CMD at zero, without a shell: words split at
+                       blanks, double quotes hold one together; its
+                       environment has TEMPOVANE_TITLE and
+                       TEMPOVANE_TARGET (the instant, ISO 8601)
+                         --command &apos;notify-send &quot;Tea is ready&quot;&apos;
+      --repeat         with --for: start the duration again at each zero,
+                       from the exact moment of zero
+                         --for 25m --repeat
+  -h, --help           show this help and exit
+      --version        show the version and exit
+
+When a countdown given by --until or --for reaches zero, the sound
+theme&apos;s alarm-clock-elapsed plays, a desktop notification says so until
+it is dismissed (clicked, it brings the window forward; for a duration it
+offers Restart), the command runs, and the taskbar marks the window
+unless it is the active one.
+
+Qt&apos;s standard options are taken as well, among them:
+  -platform NAME       the Qt platform plugin (xcb, offscreen, ...)
+  -display DISPLAY     the X display to open, in place of DISPLAY
+
+The settings are kept in $XDG_CONFIG_HOME/tempovane/registry.reg
+(~/.config/tempovane/registry.reg). A bad option or value ends the
+program with status 2. See tempovane(1).
+</source>
+        <extracomment>The answer to --help. Keep the options, their values&apos; names (WHEN, DURATION, NAME), the examples and the paths as they are, and the lines within 80 columns</extracomment>
+        <translation>Aufruf: tempovane [OPTION]... [Qt-OPTION]...
+Eine kleine Countdown-Uhr für den Desktop. Ohne Optionen zählt sie bis
+Mitternacht zu Beginn des 1. Januar 2000 herunter.
+
+      --until WHEN     bis WHEN herunterzählen: ein Datum oder ein Datum mit
+                       Uhrzeit, in Ortszeit oder mit einem Versatz zu UTC
+                         --until 2027-06-01
+                         --until &apos;2027-06-01 18:30&apos;
+                         --until 2027-06-01T18:30:45+02:00
+      --for DURATION   DURATION ab jetzt herunterzählen: 90s, 25m, 1h30m, 2d
+                       oder h:mm:ss
+                         --for 25m
+      --profile NAME   ein eigener Countdown: Ziel, Titel, Farbe, Schrift,
+                       Größe und Platz bleiben unter NAME gespeichert,
+                       getrennt von anderen Fenstern; --until oder --for
+                       geben ihm ein neues Ziel, NAME allein zählt weiter
+                         --profile work --until 2027-06-01
+      --no-sound       bei null keinen Ton abspielen
+      --command CMD    CMD bei null ausführen, ohne Shell: Wörter werden an
+                       Leerzeichen getrennt, doppelte Anführungszeichen
+                       halten eines zusammen; seine Umgebung enthält
+                       TEMPOVANE_TITLE und TEMPOVANE_TARGET (den
+                       Zeitpunkt, ISO 8601)
+                         --command &apos;notify-send &quot;Der Tee ist fertig&quot;&apos;
+      --repeat         mit --for: die Dauer bei jedem Erreichen von null neu
+                       beginnen, genau ab diesem Moment
+                         --for 25m --repeat
+  -h, --help           diese Hilfe zeigen und beenden
+      --version        die Version zeigen und beenden
+
+Erreicht ein mit --until oder --for gegebener Countdown null, spielt der
+Klang alarm-clock-elapsed des Klangthemas, eine Desktop-Benachrichtigung
+meldet es, bis sie geschlossen wird (ein Klick holt das Fenster nach vorn;
+bei einer Dauer bietet sie „Neu starten“ an), der Befehl läuft, und die
+Taskleiste hebt das Fenster hervor, wenn es nicht das aktive ist.
+
+Auch die Standardoptionen von Qt werden angenommen, darunter:
+  -platform NAME       das Plattform-Plugin von Qt (xcb, offscreen, ...)
+  -display DISPLAY     das zu öffnende X-Display, anstelle von DISPLAY
+
+Die Einstellungen liegen in $XDG_CONFIG_HOME/tempovane/registry.reg
+(~/.config/tempovane/registry.reg). Eine ungültige Option oder ein
+ungültiger Wert beendet das Programm mit Status 2. Siehe tempovane(1).
+</translation>
+    </message>
+    <message>
+        <source>--%1 without a countdown: expected --until, --for or --profile</source>
+        <translation>--%1 ohne Countdown: erwartet wird --until, --for oder --profile</translation>
+    </message>
+    <message>
+        <source>--repeat without --for: expected a duration to start again at each zero</source>
+        <translation>--repeat ohne --for: erwartet wird eine Dauer, die bei null jedes Mal neu beginnt</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>
@@ -173,6 +214,13 @@ ungültiger Wert beendet das Programm mit Status 2. Siehe tempovane(1).
         <source>Set</source>
         <extracomment>Last of the four words &quot;Press&quot;, &quot;?&quot;, &quot;to&quot;, &quot;Set&quot;, in the narrowest field</extracomment>
         <translation>setzen</translation>
+    </message>
+</context>
+<context>
+    <name>DetachedCommand</name>
+    <message>
+        <source>it names no program</source>
+        <translation>er nennt kein Programm</translation>
     </message>
 </context>
 <context>
@@ -361,6 +409,10 @@ ungültiger Wert beendet das Programm mit Status 2. Siehe tempovane(1).
         <source>the file is damaged and could not be moved aside</source>
         <translation>die Datei ist beschädigt und konnte nicht beiseitegelegt werden</translation>
     </message>
+    <message>
+        <source>The key &quot;%1&quot; cannot be removed: the name is not valid</source>
+        <translation>Der Schlüssel „%1“ kann nicht entfernt werden: Der Name ist ungültig</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -383,6 +435,29 @@ ungültiger Wert beendet das Programm mit Status 2. Siehe tempovane(1).
         <source>Failed to create key %1</source>
         <extracomment>%1 is the name of a group of stored settings, such as data</extracomment>
         <translation>Schlüssel %1 konnte nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>StoredCountdown</name>
+    <message>
+        <source>The countdown&apos;s value &apos;%1&apos; holds &apos;%2&apos;, which is not %3; the countdown shows the fixed instant until it is set again</source>
+        <translation>Der Wert „%1“ des Countdowns enthält „%2“; erwartet wird %3. Der Countdown zeigt den festen Zeitpunkt, bis er neu gesetzt wird</translation>
+    </message>
+    <message>
+        <source>a date and time with its offset, such as 2027-06-01T18:30:00+02:00</source>
+        <translation>ein Datum mit Uhrzeit und Versatz, etwa 2027-06-01T18:30:00+02:00</translation>
+    </message>
+    <message>
+        <source>a number of seconds longer than zero</source>
+        <translation>eine Anzahl Sekunden über null</translation>
+    </message>
+    <message>
+        <source>empty while &apos;ends&apos; holds the running end</source>
+        <translation>ein leerer Wert, solange &apos;ends&apos; das Ende der laufenden Dauer enthält</translation>
+    </message>
+    <message>
+        <source>a number of milliseconds (the time left of a paused duration)</source>
+        <translation>eine Anzahl Millisekunden (die Restzeit einer angehaltenen Dauer)</translation>
     </message>
 </context>
 <context>
@@ -602,11 +677,43 @@ Danke, dass Sie Tempovane verwenden.</translation>
     </message>
 </context>
 <context>
+    <name>Zero</name>
+    <message>
+        <source>Countdown reached zero</source>
+        <translation>Countdown hat null erreicht</translation>
+    </message>
+</context>
+<context>
+    <name>ZeroCommand</name>
+    <message>
+        <source>The command at zero could not be started: %1 (%2)</source>
+        <translation>Der Befehl bei null konnte nicht gestartet werden: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>tempovane::DateEdit</name>
     <message>
         <source>Calendar</source>
         <extracomment>Name for screen readers of the button beside the date field that opens a calendar</extracomment>
         <translation>Kalender</translation>
+    </message>
+</context>
+<context>
+    <name>tempovane::DesktopNotification</name>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+</context>
+<context>
+    <name>tempovane::TForm1</name>
+    <message>
+        <source>%1 (paused)</source>
+        <translation>%1 (angehalten)</translation>
     </message>
 </context>
 <context>

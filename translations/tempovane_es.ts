@@ -33,67 +33,6 @@
         <translation>un valor a continuación</translation>
     </message>
     <message>
-        <source>Usage: tempovane [OPTION]... [Qt OPTION]...
-A small desktop countdown clock. Without options it counts down to
-midnight at the start of 1 January 2000.
-
-      --until WHEN     count down to WHEN: a date, or a date and time, in
-                       local time or with an offset from UTC
-                         --until 2027-06-01
-                         --until &apos;2027-06-01 18:30&apos;
-                         --until 2027-06-01T18:30:45+02:00
-      --for DURATION   count down DURATION from now: 90s, 25m, 1h30m, 2d
-                       or h:mm:ss
-                         --for 25m
-      --profile NAME   keep this window&apos;s title, colour, font, size and
-                       place under NAME, apart from other windows&apos;
-                         --profile work --until 2027-06-01
-  -h, --help           show this help and exit
-      --version        show the version and exit
-
-When a countdown given by --until or --for reaches zero, a desktop
-notification says so and the taskbar marks the window.
-
-Qt&apos;s standard options are taken as well, among them:
-  -platform NAME       the Qt platform plugin (xcb, offscreen, ...)
-  -display DISPLAY     the X display to open, in place of DISPLAY
-
-The settings are kept in $XDG_CONFIG_HOME/tempovane/registry.reg
-(~/.config/tempovane/registry.reg). A bad option or value ends the
-program with status 2. See tempovane(1).
-</source>
-        <extracomment>The answer to --help. Keep the options, their values&apos; names (WHEN, DURATION, NAME), the examples and the paths as they are, and the lines within 80 columns</extracomment>
-        <translation>Uso: tempovane [OPCIÓN]... [OPCIÓN de Qt]...
-Un pequeño reloj de cuenta atrás para el escritorio. Sin opciones, cuenta
-hasta la medianoche del comienzo del 1 de enero de 2000.
-
-      --until WHEN     cuenta atrás hasta WHEN: una fecha, o una fecha y una
-                       hora, en hora local o con una diferencia respecto a UTC
-                         --until 2027-06-01
-                         --until &apos;2027-06-01 18:30&apos;
-                         --until 2027-06-01T18:30:45+02:00
-      --for DURATION   cuenta atrás de DURATION desde ahora: 90s, 25m, 1h30m,
-                       2d o h:mm:ss
-                         --for 25m
-      --profile NAME   guarda el título, el color, la fuente, el tamaño y el
-                       lugar de esta ventana bajo NAME, aparte de otras
-                         --profile work --until 2027-06-01
-  -h, --help           muestra esta ayuda y termina
-      --version        muestra la versión y termina
-
-Cuando una cuenta atrás dada con --until o --for llega a cero, una
-notificación del escritorio lo indica y la barra de tareas marca la ventana.
-
-También se aceptan las opciones estándar de Qt, entre ellas:
-  -platform NAME       el complemento de plataforma de Qt (xcb, offscreen...)
-  -display DISPLAY     la pantalla X que se abre, en lugar de DISPLAY
-
-Los ajustes se guardan en $XDG_CONFIG_HOME/tempovane/registry.reg
-(~/.config/tempovane/registry.reg). Una opción o un valor incorrectos
-terminan el programa con el estado 2. Véase tempovane(1).
-</translation>
-    </message>
-    <message>
         <source>unknown option %1: expected %2</source>
         <extracomment>%1 is the option as written, %2 the list of the program&apos;s options</extracomment>
         <translation>opción desconocida %1: se esperaba %2</translation>
@@ -151,6 +90,107 @@ terminan el programa con el estado 2. Véase tempovane(1).
         <extracomment>%1 is the value as written, %2 the number of days</extracomment>
         <translation>--for %1: se esperaba una duración menor de %2 días</translation>
     </message>
+    <message>
+        <source>a command to run at zero after it</source>
+        <translation>una orden que ejecutar al llegar a cero a continuación</translation>
+    </message>
+    <message>
+        <source>Usage: tempovane [OPTION]... [Qt OPTION]...
+A small desktop countdown clock. Without options it counts down to
+midnight at the start of 1 January 2000.
+
+      --until WHEN     count down to WHEN: a date, or a date and time, in
+                       local time or with an offset from UTC
+                         --until 2027-06-01
+                         --until &apos;2027-06-01 18:30&apos;
+                         --until 2027-06-01T18:30:45+02:00
+      --for DURATION   count down DURATION from now: 90s, 25m, 1h30m, 2d
+                       or h:mm:ss
+                         --for 25m
+      --profile NAME   a countdown of your own: keeps its target, title,
+                       colour, font, size and place under NAME, apart
+                       from other windows&apos;; --until or --for give it a
+                       new target, and NAME alone counts on as it was
+                         --profile work --until 2027-06-01
+      --no-sound       play no sound at zero
+      --command CMD    run CMD at zero, without a shell: words split at
+                       blanks, double quotes hold one together; its
+                       environment has TEMPOVANE_TITLE and
+                       TEMPOVANE_TARGET (the instant, ISO 8601)
+                         --command &apos;notify-send &quot;Tea is ready&quot;&apos;
+      --repeat         with --for: start the duration again at each zero,
+                       from the exact moment of zero
+                         --for 25m --repeat
+  -h, --help           show this help and exit
+      --version        show the version and exit
+
+When a countdown given by --until or --for reaches zero, the sound
+theme&apos;s alarm-clock-elapsed plays, a desktop notification says so until
+it is dismissed (clicked, it brings the window forward; for a duration it
+offers Restart), the command runs, and the taskbar marks the window
+unless it is the active one.
+
+Qt&apos;s standard options are taken as well, among them:
+  -platform NAME       the Qt platform plugin (xcb, offscreen, ...)
+  -display DISPLAY     the X display to open, in place of DISPLAY
+
+The settings are kept in $XDG_CONFIG_HOME/tempovane/registry.reg
+(~/.config/tempovane/registry.reg). A bad option or value ends the
+program with status 2. See tempovane(1).
+</source>
+        <extracomment>The answer to --help. Keep the options, their values&apos; names (WHEN, DURATION, NAME), the examples and the paths as they are, and the lines within 80 columns</extracomment>
+        <translation>Uso: tempovane [OPCIÓN]... [OPCIÓN de Qt]...
+Un pequeño reloj de cuenta atrás para el escritorio. Sin opciones, cuenta
+hasta la medianoche del comienzo del 1 de enero de 2000.
+
+      --until WHEN     cuenta atrás hasta WHEN: una fecha, o una fecha y una
+                       hora, en hora local o con una diferencia respecto a UTC
+                         --until 2027-06-01
+                         --until &apos;2027-06-01 18:30&apos;
+                         --until 2027-06-01T18:30:45+02:00
+      --for DURATION   cuenta atrás de DURATION desde ahora: 90s, 25m, 1h30m,
+                       2d o h:mm:ss
+                         --for 25m
+      --profile NAME   una cuenta atrás propia: guarda bajo NAME su
+                       objetivo, título, color, fuente, tamaño y lugar,
+                       aparte de otras ventanas; --until o --for le dan un
+                       objetivo nuevo y NAME solo la continúa como estaba
+                         --profile work --until 2027-06-01
+      --no-sound       no reproduce ningún sonido al llegar a cero
+      --command CMD    ejecuta CMD al llegar a cero, sin shell: las palabras
+                       se separan por blancos y las comillas dobles
+                       mantienen una unida; su entorno tiene TEMPOVANE_TITLE
+                       y TEMPOVANE_TARGET (el instante, ISO 8601)
+                         --command &apos;notify-send &quot;El té está listo&quot;&apos;
+      --repeat         con --for: empieza de nuevo la duración en cada cero,
+                       desde el momento exacto del cero
+                         --for 25m --repeat
+  -h, --help           muestra esta ayuda y termina
+      --version        muestra la versión y termina
+
+Cuando una cuenta atrás dada con --until o --for llega a cero, suena
+alarm-clock-elapsed del tema de sonido, una notificación del escritorio lo
+indica hasta que se cierra (al pulsarla trae la ventana al frente; para una
+duración ofrece «Reiniciar»), se ejecuta la orden y la barra de tareas marca
+la ventana si no es la activa.
+
+También se aceptan las opciones estándar de Qt, entre ellas:
+  -platform NAME       el complemento de plataforma de Qt (xcb, offscreen...)
+  -display DISPLAY     la pantalla X que se abre, en lugar de DISPLAY
+
+Los ajustes se guardan en $XDG_CONFIG_HOME/tempovane/registry.reg
+(~/.config/tempovane/registry.reg). Una opción o un valor incorrectos
+terminan el programa con el estado 2. Véase tempovane(1).
+</translation>
+    </message>
+    <message>
+        <source>--%1 without a countdown: expected --until, --for or --profile</source>
+        <translation>--%1 sin cuenta atrás: se esperaba --until, --for o --profile</translation>
+    </message>
+    <message>
+        <source>--repeat without --for: expected a duration to start again at each zero</source>
+        <translation>--repeat sin --for: se esperaba una duración que empiece de nuevo en cada cero</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>
@@ -173,6 +213,13 @@ terminan el programa con el estado 2. Véase tempovane(1).
         <source>Set</source>
         <extracomment>Last of the four words &quot;Press&quot;, &quot;?&quot;, &quot;to&quot;, &quot;Set&quot;, in the narrowest field</extracomment>
         <translation>fijar</translation>
+    </message>
+</context>
+<context>
+    <name>DetachedCommand</name>
+    <message>
+        <source>it names no program</source>
+        <translation>no indica ningún programa</translation>
     </message>
 </context>
 <context>
@@ -361,6 +408,10 @@ terminan el programa con el estado 2. Véase tempovane(1).
         <source>the file is damaged and could not be moved aside</source>
         <translation>el archivo está dañado y no se pudo apartar</translation>
     </message>
+    <message>
+        <source>The key &quot;%1&quot; cannot be removed: the name is not valid</source>
+        <translation>No se puede quitar la clave «%1»: el nombre no es válido</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -383,6 +434,29 @@ terminan el programa con el estado 2. Véase tempovane(1).
         <source>Failed to create key %1</source>
         <extracomment>%1 is the name of a group of stored settings, such as data</extracomment>
         <translation>No se pudo crear la clave %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredCountdown</name>
+    <message>
+        <source>The countdown&apos;s value &apos;%1&apos; holds &apos;%2&apos;, which is not %3; the countdown shows the fixed instant until it is set again</source>
+        <translation>El valor «%1» de la cuenta atrás contiene «%2»; se esperaba %3. La cuenta atrás muestra el instante fijo hasta que se vuelva a fijar</translation>
+    </message>
+    <message>
+        <source>a date and time with its offset, such as 2027-06-01T18:30:00+02:00</source>
+        <translation>una fecha y hora con su diferencia horaria, como 2027-06-01T18:30:00+02:00</translation>
+    </message>
+    <message>
+        <source>a number of seconds longer than zero</source>
+        <translation>un número de segundos mayor que cero</translation>
+    </message>
+    <message>
+        <source>empty while &apos;ends&apos; holds the running end</source>
+        <translation>un valor vacío mientras &apos;ends&apos; guarda el final en curso</translation>
+    </message>
+    <message>
+        <source>a number of milliseconds (the time left of a paused duration)</source>
+        <translation>un número de milisegundos (el tiempo que le queda a una duración en pausa)</translation>
     </message>
 </context>
 <context>
@@ -602,11 +676,43 @@ Gracias por usar Tempovane.</translation>
     </message>
 </context>
 <context>
+    <name>Zero</name>
+    <message>
+        <source>Countdown reached zero</source>
+        <translation>La cuenta atrás ha llegado a cero</translation>
+    </message>
+</context>
+<context>
+    <name>ZeroCommand</name>
+    <message>
+        <source>The command at zero could not be started: %1 (%2)</source>
+        <translation>No se pudo iniciar la orden al llegar a cero: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>tempovane::DateEdit</name>
     <message>
         <source>Calendar</source>
         <extracomment>Name for screen readers of the button beside the date field that opens a calendar</extracomment>
         <translation>Calendario</translation>
+    </message>
+</context>
+<context>
+    <name>tempovane::DesktopNotification</name>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+</context>
+<context>
+    <name>tempovane::TForm1</name>
+    <message>
+        <source>%1 (paused)</source>
+        <translation>%1 (en pausa)</translation>
     </message>
 </context>
 <context>

@@ -33,67 +33,6 @@
         <translation>une valeur à sa suite</translation>
     </message>
     <message>
-        <source>Usage: tempovane [OPTION]... [Qt OPTION]...
-A small desktop countdown clock. Without options it counts down to
-midnight at the start of 1 January 2000.
-
-      --until WHEN     count down to WHEN: a date, or a date and time, in
-                       local time or with an offset from UTC
-                         --until 2027-06-01
-                         --until &apos;2027-06-01 18:30&apos;
-                         --until 2027-06-01T18:30:45+02:00
-      --for DURATION   count down DURATION from now: 90s, 25m, 1h30m, 2d
-                       or h:mm:ss
-                         --for 25m
-      --profile NAME   keep this window&apos;s title, colour, font, size and
-                       place under NAME, apart from other windows&apos;
-                         --profile work --until 2027-06-01
-  -h, --help           show this help and exit
-      --version        show the version and exit
-
-When a countdown given by --until or --for reaches zero, a desktop
-notification says so and the taskbar marks the window.
-
-Qt&apos;s standard options are taken as well, among them:
-  -platform NAME       the Qt platform plugin (xcb, offscreen, ...)
-  -display DISPLAY     the X display to open, in place of DISPLAY
-
-The settings are kept in $XDG_CONFIG_HOME/tempovane/registry.reg
-(~/.config/tempovane/registry.reg). A bad option or value ends the
-program with status 2. See tempovane(1).
-</source>
-        <extracomment>The answer to --help. Keep the options, their values&apos; names (WHEN, DURATION, NAME), the examples and the paths as they are, and the lines within 80 columns</extracomment>
-        <translation>Usage : tempovane [OPTION]... [OPTION Qt]...
-Une petite horloge de compte à rebours pour le bureau. Sans option, elle
-décompte jusqu’à minuit au début du 1er janvier 2000.
-
-      --until WHEN     décompter jusqu’à WHEN : une date, ou une date et une
-                       heure, en heure locale ou avec un décalage sur UTC
-                         --until 2027-06-01
-                         --until &apos;2027-06-01 18:30&apos;
-                         --until 2027-06-01T18:30:45+02:00
-      --for DURATION   décompter DURATION à partir de maintenant : 90s, 25m,
-                       1h30m, 2d ou h:mm:ss
-                         --for 25m
-      --profile NAME   garder le titre, la couleur, la police, la taille et
-                       la place de cette fenêtre sous NAME, à part des autres
-                         --profile work --until 2027-06-01
-  -h, --help           afficher cette aide et quitter
-      --version        afficher la version et quitter
-
-Quand un compte à rebours donné par --until ou --for atteint zéro, une
-notification du bureau le signale et la barre des tâches marque la fenêtre.
-
-Les options standard de Qt sont aussi acceptées, entre autres :
-  -platform NAME       le greffon de plateforme de Qt (xcb, offscreen, ...)
-  -display DISPLAY     l’écran X à ouvrir, à la place de DISPLAY
-
-Les réglages sont gardés dans $XDG_CONFIG_HOME/tempovane/registry.reg
-(~/.config/tempovane/registry.reg). Une option ou une valeur incorrecte
-termine le programme avec le code de retour 2. Voir tempovane(1).
-</translation>
-    </message>
-    <message>
         <source>unknown option %1: expected %2</source>
         <extracomment>%1 is the option as written, %2 the list of the program&apos;s options</extracomment>
         <translation>option inconnue %1 ; attendu : %2</translation>
@@ -151,6 +90,107 @@ termine le programme avec le code de retour 2. Voir tempovane(1).
         <extracomment>%1 is the value as written, %2 the number of days</extracomment>
         <translation>--for %1 ; attendu : une durée inférieure à %2 jours</translation>
     </message>
+    <message>
+        <source>a command to run at zero after it</source>
+        <translation>une commande à lancer à zéro à sa suite</translation>
+    </message>
+    <message>
+        <source>Usage: tempovane [OPTION]... [Qt OPTION]...
+A small desktop countdown clock. Without options it counts down to
+midnight at the start of 1 January 2000.
+
+      --until WHEN     count down to WHEN: a date, or a date and time, in
+                       local time or with an offset from UTC
+                         --until 2027-06-01
+                         --until &apos;2027-06-01 18:30&apos;
+                         --until 2027-06-01T18:30:45+02:00
+      --for DURATION   count down DURATION from now: 90s, 25m, 1h30m, 2d
+                       or h:mm:ss
+                         --for 25m
+      --profile NAME   a countdown of your own: keeps its target, title,
+                       colour, font, size and place under NAME, apart
+                       from other windows&apos;; --until or --for give it a
+                       new target, and NAME alone counts on as it was
+                         --profile work --until 2027-06-01
+      --no-sound       play no sound at zero
+      --command CMD    run CMD at zero, without a shell: words split at
+                       blanks, double quotes hold one together; its
+                       environment has TEMPOVANE_TITLE and
+                       TEMPOVANE_TARGET (the instant, ISO 8601)
+                         --command &apos;notify-send &quot;Tea is ready&quot;&apos;
+      --repeat         with --for: start the duration again at each zero,
+                       from the exact moment of zero
+                         --for 25m --repeat
+  -h, --help           show this help and exit
+      --version        show the version and exit
+
+When a countdown given by --until or --for reaches zero, the sound
+theme&apos;s alarm-clock-elapsed plays, a desktop notification says so until
+it is dismissed (clicked, it brings the window forward; for a duration it
+offers Restart), the command runs, and the taskbar marks the window
+unless it is the active one.
+
+Qt&apos;s standard options are taken as well, among them:
+  -platform NAME       the Qt platform plugin (xcb, offscreen, ...)
+  -display DISPLAY     the X display to open, in place of DISPLAY
+
+The settings are kept in $XDG_CONFIG_HOME/tempovane/registry.reg
+(~/.config/tempovane/registry.reg). A bad option or value ends the
+program with status 2. See tempovane(1).
+</source>
+        <extracomment>The answer to --help. Keep the options, their values&apos; names (WHEN, DURATION, NAME), the examples and the paths as they are, and the lines within 80 columns</extracomment>
+        <translation>Usage : tempovane [OPTION]... [OPTION Qt]...
+Une petite horloge de compte à rebours pour le bureau. Sans option, elle
+décompte jusqu’à minuit au début du 1er janvier 2000.
+
+      --until WHEN     décompter jusqu’à WHEN : une date, ou une date et une
+                       heure, en heure locale ou avec un décalage sur UTC
+                         --until 2027-06-01
+                         --until &apos;2027-06-01 18:30&apos;
+                         --until 2027-06-01T18:30:45+02:00
+      --for DURATION   décompter DURATION à partir de maintenant : 90s, 25m,
+                       1h30m, 2d ou h:mm:ss
+                         --for 25m
+      --profile NAME   un compte à rebours à soi : garde sous NAME sa cible,
+                       son titre, sa couleur, sa police, sa taille et sa
+                       place, à part des autres fenêtres ; --until ou --for
+                       lui donnent une nouvelle cible, NAME seul le reprend
+                         --profile work --until 2027-06-01
+      --no-sound       ne jouer aucun son à zéro
+      --command CMD    lancer CMD à zéro, sans shell : mots séparés par les
+                       blancs, des guillemets doubles en gardent un entier ;
+                       son environnement contient TEMPOVANE_TITLE et
+                       TEMPOVANE_TARGET (l’instant, ISO 8601)
+                         --command &apos;notify-send &quot;Le thé est prêt&quot;&apos;
+      --repeat         avec --for : recommencer la durée à chaque zéro, à
+                       partir du moment exact du zéro
+                         --for 25m --repeat
+  -h, --help           afficher cette aide et quitter
+      --version        afficher la version et quitter
+
+Quand un compte à rebours donné par --until ou --for atteint zéro, le son
+alarm-clock-elapsed du thème sonore est joué, une notification du bureau le
+signale jusqu’à ce qu’elle soit fermée (un clic amène la fenêtre devant ;
+pour une durée, elle propose « Redémarrer »), la commande est lancée et la
+barre des tâches marque la fenêtre si ce n’est pas la fenêtre active.
+
+Les options standard de Qt sont aussi acceptées, entre autres :
+  -platform NAME       le greffon de plateforme de Qt (xcb, offscreen, ...)
+  -display DISPLAY     l’écran X à ouvrir, à la place de DISPLAY
+
+Les réglages sont gardés dans $XDG_CONFIG_HOME/tempovane/registry.reg
+(~/.config/tempovane/registry.reg). Une option ou une valeur incorrecte
+termine le programme avec le code de retour 2. Voir tempovane(1).
+</translation>
+    </message>
+    <message>
+        <source>--%1 without a countdown: expected --until, --for or --profile</source>
+        <translation>--%1 sans compte à rebours ; attendu : --until, --for ou --profile</translation>
+    </message>
+    <message>
+        <source>--repeat without --for: expected a duration to start again at each zero</source>
+        <translation>--repeat sans --for ; attendu : une durée à recommencer à chaque zéro</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>
@@ -173,6 +213,13 @@ termine le programme avec le code de retour 2. Voir tempovane(1).
         <source>Set</source>
         <extracomment>Last of the four words &quot;Press&quot;, &quot;?&quot;, &quot;to&quot;, &quot;Set&quot;, in the narrowest field</extracomment>
         <translation>régler</translation>
+    </message>
+</context>
+<context>
+    <name>DetachedCommand</name>
+    <message>
+        <source>it names no program</source>
+        <translation>elle ne nomme aucun programme</translation>
     </message>
 </context>
 <context>
@@ -361,6 +408,10 @@ termine le programme avec le code de retour 2. Voir tempovane(1).
         <source>the file is damaged and could not be moved aside</source>
         <translation>le fichier est endommagé et n’a pas pu être mis de côté</translation>
     </message>
+    <message>
+        <source>The key &quot;%1&quot; cannot be removed: the name is not valid</source>
+        <translation>La clé « %1 » ne peut pas être supprimée : le nom est incorrect</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -383,6 +434,29 @@ termine le programme avec le code de retour 2. Voir tempovane(1).
         <source>Failed to create key %1</source>
         <extracomment>%1 is the name of a group of stored settings, such as data</extracomment>
         <translation>Impossible de créer la clé %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoredCountdown</name>
+    <message>
+        <source>The countdown&apos;s value &apos;%1&apos; holds &apos;%2&apos;, which is not %3; the countdown shows the fixed instant until it is set again</source>
+        <translation>La valeur « %1 » du compte à rebours contient « %2 » ; attendu : %3. Le compte à rebours montre l’instant fixe jusqu’à ce qu’il soit de nouveau réglé</translation>
+    </message>
+    <message>
+        <source>a date and time with its offset, such as 2027-06-01T18:30:00+02:00</source>
+        <translation>une date et une heure avec leur décalage, par exemple 2027-06-01T18:30:00+02:00</translation>
+    </message>
+    <message>
+        <source>a number of seconds longer than zero</source>
+        <translation>un nombre de secondes supérieur à zéro</translation>
+    </message>
+    <message>
+        <source>empty while &apos;ends&apos; holds the running end</source>
+        <translation>une valeur vide tant que &apos;ends&apos; contient la fin en cours</translation>
+    </message>
+    <message>
+        <source>a number of milliseconds (the time left of a paused duration)</source>
+        <translation>un nombre de millisecondes (le temps restant d’une durée en pause)</translation>
     </message>
 </context>
 <context>
@@ -602,11 +676,43 @@ Merci d’utiliser Tempovane.</translation>
     </message>
 </context>
 <context>
+    <name>Zero</name>
+    <message>
+        <source>Countdown reached zero</source>
+        <translation>Le compte à rebours a atteint zéro</translation>
+    </message>
+</context>
+<context>
+    <name>ZeroCommand</name>
+    <message>
+        <source>The command at zero could not be started: %1 (%2)</source>
+        <translation>La commande à zéro n’a pas pu être lancée : %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>tempovane::DateEdit</name>
     <message>
         <source>Calendar</source>
         <extracomment>Name for screen readers of the button beside the date field that opens a calendar</extracomment>
         <translation>Calendrier</translation>
+    </message>
+</context>
+<context>
+    <name>tempovane::DesktopNotification</name>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+</context>
+<context>
+    <name>tempovane::TForm1</name>
+    <message>
+        <source>%1 (paused)</source>
+        <translation>%1 (en pause)</translation>
     </message>
 </context>
 <context>

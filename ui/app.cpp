@@ -5,6 +5,7 @@
 #include "hive/registry_hive.h"
 #include "platform/clock.h"
 #include "platform/desktop_notification.h"
+#include "platform/event_sound.h"
 #include "platform/termination_request.h"
 #include "ui/application_title.h"
 #include "ui/command_line.h"
@@ -125,7 +126,12 @@ int runApplication(int argc, char** argv)
         std::chrono::milliseconds(0));
     DesktopNotification notification(QStringLiteral("Tempovane"), QStringLiteral("tempovane"),
                                      QStringLiteral(TEMPOVANE_APP_ID));
-    TForm1 form1({hive, clock, title, errors}, commandLine.choice, &notification);
+    // Nothing is opened until a countdown readies its sound.
+    CanberraEventSound zeroSound(QStringLiteral("alarm-clock-elapsed"),
+                                 QCoreApplication::translate("Zero", "Countdown reached zero"),
+                                 QStringLiteral("Tempovane"), QStringLiteral(TEMPOVANE_APP_ID),
+                                 QStringLiteral("tempovane"));
+    TForm1 form1({hive, clock, title, errors}, commandLine.choice, &notification, &zeroSound);
     TForm3 form3(&form1);
     TForm2 form2(form1, form3, hive, errors);
     form1.setConfigureDialog(&form2);

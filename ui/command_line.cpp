@@ -100,6 +100,8 @@ QString valueExpected(const QString& option)
         return QCoreApplication::translate("CommandLine", AfterIt).arg(durationExpected());
     if (name == u"profile")
         return QCoreApplication::translate("CommandLine", AfterIt).arg(profileExpected());
+    if (name == u"command")
+        return QCoreApplication::translate("CommandLine", "a command to run at zero after it");
     return QCoreApplication::translate("CommandLine", "a value after it");
 }
 
@@ -119,14 +121,28 @@ QString helpText()
         "      --for DURATION   count down DURATION from now: 90s, 25m, 1h30m, 2d\n"
         "                       or h:mm:ss\n"
         "                         --for 25m\n"
-        "      --profile NAME   keep this window's title, colour, font, size and\n"
-        "                       place under NAME, apart from other windows'\n"
+        "      --profile NAME   a countdown of your own: keeps its target, title,\n"
+        "                       colour, font, size and place under NAME, apart\n"
+        "                       from other windows'; --until or --for give it a\n"
+        "                       new target, and NAME alone counts on as it was\n"
         "                         --profile work --until 2027-06-01\n"
+        "      --no-sound       play no sound at zero\n"
+        "      --command CMD    run CMD at zero, without a shell: words split at\n"
+        "                       blanks, double quotes hold one together; its\n"
+        "                       environment has TEMPOVANE_TITLE and\n"
+        "                       TEMPOVANE_TARGET (the instant, ISO 8601)\n"
+        "                         --command 'notify-send \"Tea is ready\"'\n"
+        "      --repeat         with --for: start the duration again at each zero,\n"
+        "                       from the exact moment of zero\n"
+        "                         --for 25m --repeat\n"
         "  -h, --help           show this help and exit\n"
         "      --version        show the version and exit\n"
         "\n"
-        "When a countdown given by --until or --for reaches zero, a desktop\n"
-        "notification says so and the taskbar marks the window.\n"
+        "When a countdown given by --until or --for reaches zero, the sound\n"
+        "theme's alarm-clock-elapsed plays, a desktop notification says so until\n"
+        "it is dismissed (clicked, it brings the window forward; for a duration it\n"
+        "offers Restart), the command runs, and the taskbar marks the window\n"
+        "unless it is the active one.\n"
         "\n"
         "Qt's standard options are taken as well, among them:\n"
         "  -platform NAME       the Qt platform plugin (xcb, offscreen, ...)\n"
@@ -172,9 +188,12 @@ CommandLine readCommandLine(const QStringList& arguments, const QDateTime& now, 
     const QCommandLineOption until(QStringLiteral("until"), QString(), QStringLiteral("WHEN"));
     const QCommandLineOption forDuration(QStringLiteral("for"), QString(), QStringLiteral("DURATION"));
     const QCommandLineOption profile(QStringLiteral("profile"), QString(), QStringLiteral("NAME"));
+    const QCommandLineOption noSound(QStringLiteral("no-sound"));
+    const QCommandLineOption command(QStringLiteral("command"), QString(), QStringLiteral("CMD"));
+    const QCommandLineOption repeat(QStringLiteral("repeat"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({until, forDuration, profile, help, version});
+    parser.addOptions({until, forDuration, profile, noSound, command, repeat, help, version});
     for (QCommandLineOption option : qtOptions()) {
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -203,7 +222,7 @@ CommandLine readCommandLine(const QStringList& arguments, const QDateTime& now, 
         return refuse(QCoreApplication::translate("CommandLine", "unexpected argument %1: expected options only, %2")
                           .arg(quoted(parser.positionalArguments().first()), optionList()));
     }
-    for (const QCommandLineOption* option : {&until, &forDuration, &profile}) {
+    for (const QCommandLineOption* option : {&until, &forDuration, &profile, &command}) {
         if (parser.values(*option).size() > 1) {
             //: %1 is the option's name (until, for or profile), %2 how many times it was given (two or more)
             return refuse(QCoreApplication::translate("CommandLine", "--%1 given %2 times: expected it once")
@@ -212,6 +231,20 @@ CommandLine readCommandLine(const QStringList& arguments, const QDateTime& now, 
     }
     if (parser.isSet(until) && parser.isSet(forDuration))
         return refuse(QCoreApplication::translate("CommandLine", "--until and --for together: expected one of them"));
+    // What happens at zero belongs to a countdown; the fixed instant's is
+    // long past.
+    const bool countdown = parser.isSet(until) || parser.isSet(forDuration) || parser.isSet(profile);
+    for (const QCommandLineOption* option : {&noSound, &command, &repeat}) {
+        if (parser.isSet(*option) && !countdown) {
+            return refuse(QCoreApplication::translate("CommandLine",
+                                                      "--%1 without a countdown: expected --until, --for or --profile")
+                              .arg(option->names().first()));
+        }
+    }
+    if (parser.isSet(repeat) && !parser.isSet(forDuration)) {
+        return refuse(QCoreApplication::translate(
+            "CommandLine", "--repeat without --for: expected a duration to start again at each zero"));
+    }
 
     CountdownChoice choice;
     if (parser.isSet(until)) {
@@ -240,7 +273,11 @@ CommandLine readCommandLine(const QStringList& arguments, const QDateTime& now, 
             return refuse(QCoreApplication::translate("CommandLine", "--for %1: expected %2").arg(quoted(text), durationExpected()));
         }
         choice.target = now.toUTC().addSecs(std::get<std::chrono::seconds>(duration).count());
+        choice.duration = std::get<std::chrono::seconds>(duration);
     }
+    choice.atZero.sound = !parser.isSet(noSound);
+    choice.atZero.command = parser.value(command).trimmed();
+    choice.atZero.repeat = parser.isSet(repeat);
     if (parser.isSet(profile)) {
         choice.profile = parser.value(profile);
         if (!isValidProfileName(choice.profile))

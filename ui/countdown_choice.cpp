@@ -8,4 +8,17 @@ QString settingsKeyPath(const QString& profile)
     return profile.isEmpty() ? main : main + QStringLiteral("\\Profiles\\") + profile;
 }
 
+std::optional<StoredCountdown> chosenCountdown(const CountdownChoice& choice)
+{
+    if (!choice.target)
+        return std::nullopt;
+    if (!choice.duration)
+        return StoredCountdown::until(*choice.target);
+    StoredCountdown countdown;
+    countdown.kind = StoredCountdown::Kind::Running;
+    countdown.instant = choice.target->toUTC();
+    countdown.length = *choice.duration;
+    return countdown;
+}
+
 } // namespace tempovane

@@ -1,17 +1,22 @@
 #include "ui/countdown_window.h"
 
 #include "core/countdown.h"
+#include "core/repeat_schedule.h"
+#include "core/settings_store.h"
 #include "core/tick_phase.h"
 #include "core/wall_clock.h"
 #include "platform/clock.h"
 #include "platform/desktop_notification.h"
+#include "platform/event_sound.h"
 #include "platform/topmost_band.h"
 #include "platform/urgency_hint.h"
+#include "platform/window_activation.h"
 #include "ui/application_title.h"
 #include "ui/configure_dialog.h"
 #include "ui/error_display.h"
 #include "ui/program_icon.h"
 #include "ui/settings_load.h"
+#include "ui/zero_command.h"
 #include "ui_countdown_window.h"
 #include "widgets/accessibility/accessible_caption.h"
 #include "widgets/design_scale.h"
@@ -20,10 +25,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QLoggingCategory>
+#include <QMenu>
 #include <QShortcut>
 
 namespace tempovane {
 namespace {
+// Each zero as the program met it: the instant due and the clock's reading
+// then, for whoever checks the timing (QT_LOGGING_RULES="tempovane.zero.debug=true").
+Q_LOGGING_CATEGORY(zeroLog, "tempovane.zero", QtWarningMsg)
+
 // Where the window's frame opens when no placement of it was saved.
 constexpr QPoint DesignedPosition(183, 108);
 
@@ -42,12 +54,12 @@ QString placementSection(const QString& profile)
 } // namespace
 
 TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
-    : TForm1(services, CountdownChoice{}, nullptr, parent)
+    : TForm1(services, CountdownChoice{}, nullptr, nullptr, parent)
 {
 }
 
 TForm1::TForm1(const MainWindowServices& services, const CountdownChoice& choice, DesktopNotice* notice,
-               QWidget* parent)
+               EventSound* sound, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::TForm1>())
@@ -56,6 +68,7 @@ TForm1::TForm1(const MainWindowServices& services, const CountdownChoice& choice
     , m_mapRequestRetry(*this)
     , m_choice(choice)
     , m_notice(notice)
+    , m_sound(sound)
 {
     ui->setupUi(this);
     scaleDesignedGeometry(*this);
@@ -95,6 +108,12 @@ void TForm1::wireHandlers()
     connect(ui->Button2, &QPushButton::clicked, this, errors.guarded(this, &TForm1::Button2Click));
     connect(ui->Button3, &QPushButton::clicked, this, errors.guarded(this, &TForm1::Button3Click));
     connect(&m_services.title, &ApplicationTitle::changed, this, &TForm1::showWindowTexts);
+    // The window's menu opens on the fields as well, below their own items.
+    for (FontHeightField* field : displayControls().fields) {
+        field->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(field, &QWidget::customContextMenuRequested, this,
+                [this, field](const QPoint& position) { showContextMenu(field->mapToGlobal(position), field); });
+    }
 }
 
 // The fields and buttons are no tab stops, so keys press the buttons from
@@ -133,51 +152,167 @@ void TForm1::FormActivate()
 {
     if (m_configureDialog)
         loadDisplaySettings(*this, *m_configureDialog, m_services.registry);
-    if (m_choice.target) {
-        const QDateTime now = m_services.clock.now();
-        const QDateTime shown = m_choice.target->toTimeZone(zoneOf(now));
-        FTarget = toDateTime(shown.date(), shown.time());
-        m_countedInstant = m_choice.target;
-        // A notice is due only for an instant still ahead.
-        m_noticeDue = !HasReachedZero(ComputeReading(*m_countedInstant, now));
-    } else {
-        FTarget = FixedTarget;
-    }
-    Timer1Timer();
+    // A damaged stored count is shown once the rest of the activation has run.
+    const std::optional<QString> failure = ErrorDisplay::failureOf([this] { m_countdown = startingCountdown(); });
+    countFromNow();
+    // Readied once the window is up, so that the sound starts at zero itself
+    // and the window's start does not wait for the sound server.
+    if (m_noticeDue && m_choice.atZero.sound && m_sound)
+        QTimer::singleShot(0, this, [this] { m_sound->prepare(); });
     if (m_configureDialog) {
         m_configureDialog->spfontsizeClick();
         m_configureDialog->fontcombobox1Click();
     }
+    if (failure)
+        throw AppError(*failure);
+}
+
+// A profile keeps what the command line gives it, and otherwise counts what
+// it kept; without a profile the command line's choice holds for the run.
+StoredCountdown TForm1::startingCountdown()
+{
+    const std::optional<StoredCountdown> chosen = chosenCountdown(m_choice);
+    if (!hasOwnCountdown())
+        return chosen.value_or(StoredCountdown::fixed());
+    SettingsStore store(m_services.registry, FKeyPath);
+    const QString section = QStringLiteral("data");
+    if (chosen) {
+        writeStoredCountdown(store, section, *chosen, zoneOf(m_services.clock.now()));
+        store.Close();
+        return *chosen;
+    }
+    const StoredCountdown stored = readStoredCountdown(store, section);
+    store.Close();
+    return stored;
+}
+
+// Shows the count at once; the notice is due for a count still ahead.
+void TForm1::countFromNow()
+{
+    const QDateTime now = m_services.clock.now();
+    if (const std::optional<QDateTime> instant = countedInstant(m_countdown, now)) {
+        const QDateTime shown = instant->toTimeZone(zoneOf(now));
+        FTarget = toDateTime(shown.date(), shown.time());
+        m_noticeDue = !HasReachedZero(ComputeReading(*instant, now));
+    } else {
+        FTarget = FixedTarget;
+        m_noticeDue = false;
+    }
+    if (m_noticeDue && m_urgent) {
+        m_urgent = false;
+        setUrgencyHint(*this, false);
+    }
+    Timer1Timer();
+}
+
+void TForm1::setCountdown(const StoredCountdown& countdown)
+{
+    m_countdown = countdown;
+    countFromNow();
+    if (Timer1.isActive())
+        scheduleNextTick();
+    emit countdownChanged();
+    // The window counts on even where the key cannot be written; the failure is shown.
+    if (hasOwnCountdown()) {
+        SettingsStore store(m_services.registry, FKeyPath);
+        writeStoredCountdown(store, QStringLiteral("data"), countdown, zoneOf(m_services.clock.now()));
+        store.Close();
+    }
+}
+
+void TForm1::PauseClick()
+{
+    if (m_countdown.kind == StoredCountdown::Kind::Running)
+        setCountdown(paused(m_countdown, m_services.clock.now()));
+}
+
+void TForm1::ResumeClick()
+{
+    if (m_countdown.kind == StoredCountdown::Kind::Paused)
+        setCountdown(resumed(m_countdown, m_services.clock.now()));
+}
+
+void TForm1::PauseResumeClick()
+{
+    if (m_countdown.kind == StoredCountdown::Kind::Paused)
+        ResumeClick();
+    else
+        PauseClick();
+}
+
+void TForm1::RestartClick()
+{
+    if (m_countdown.isDuration())
+        setCountdown(restarted(m_countdown, m_services.clock.now()));
+}
+
+void TForm1::AddMinuteClick()
+{
+    if (m_countdown.isDuration())
+        setCountdown(lengthened(m_countdown, std::chrono::minutes(1)));
 }
 
 void TForm1::Timer1Timer()
 {
     const QDateTime now = m_services.clock.now();
-    const CountdownReading reading =
-        m_countedInstant ? ComputeReading(*m_countedInstant, now) : ComputeReading(FTarget, now);
+    const std::optional<QDateTime> instant = countedInstant(m_countdown, now);
+    const CountdownReading reading = instant ? ComputeReading(*instant, now) : ComputeReading(FTarget, now);
     const auto texts = DisplayTexts(reading);
     const DisplayControls controls = displayControls();
     for (std::size_t i = 0; i < texts.size(); ++i)
         controls.fields[i]->setText(texts[i]);
-    if (reading.isSet)
-        m_services.title.setText(FormatTaskbarTitle(reading));
+    if (reading.isSet) {
+        const QString text = FormatTaskbarTitle(reading);
+        m_services.title.setText(m_countdown.kind == StoredCountdown::Kind::Paused ? tr("%1 (paused)").arg(text) : text);
+    }
     if (m_noticeDue && HasReachedZero(reading)) {
         m_noticeDue = false;
         noticeAtZero();
     }
 }
 
-// Once per run, at the first tick that shows zero or less (a later one when
+// Once per zero, at the first tick that shows zero or less (a later one when
 // the machine slept through zero).
 void TForm1::noticeAtZero()
 {
+    const QDateTime now = m_services.clock.now();
+    const QDateTime instant = countedInstant(m_countdown, now).value_or(now).toTimeZone(zoneOf(now));
+    qCDebug(zeroLog, "zero due %lld, reached %lld", instant.toMSecsSinceEpoch(), now.toMSecsSinceEpoch());
+    // The next cycle counts from the zero that was due, not from this tick:
+    // cycles do not drift.
+    if (m_choice.atZero.repeat && m_countdown.kind == StoredCountdown::Kind::Running) {
+        StoredCountdown next = m_countdown;
+        next.instant = nextCycleEnd(m_countdown.instant, m_countdown.length, now);
+        setCountdown(next);
+    }
+    if (m_choice.atZero.sound && m_sound)
+        m_sound->play();
     if (m_notice) {
+        NoticeResponses responses;
+        if (m_countdown.isDuration())
+            responses.restart = [this] { m_services.errors.guard([this] { RestartClick(); }); };
+        responses.bringForward = [this] { bringForward(); };
+        m_notice->setResponses(std::move(responses));
         const QString summary = m_caption.isEmpty() ? QApplication::applicationName() : m_caption;
-        const QDateTime instant = m_countedInstant->toTimeZone(zoneOf(m_services.clock.now()));
         m_notice->send(summary, QLocale().toString(instant, QLocale::LongFormat));
     }
-    m_urgent = true;
-    setUrgencyHint(*this, true);
+    // A user at the window has seen zero already.
+    if (!isActiveWindow()) {
+        m_urgent = true;
+        setUrgencyHint(*this, true);
+    }
+    if (!m_choice.atZero.command.isEmpty()) {
+        if (const std::optional<QString> failure = runZeroCommand(m_choice.atZero.command, m_caption, instant)) {
+            // Shown after this tick: the message box waits for its click,
+            // and the count goes on meanwhile.
+            QTimer::singleShot(0, this, [this, message = *failure] { m_services.errors.show(message); });
+        }
+    }
+}
+
+void TForm1::bringForward()
+{
+    bringToFront(*this);
 }
 
 void TForm1::Button1Click()
@@ -233,9 +368,17 @@ void TForm1::timerExpired()
     scheduleNextTick();
 }
 
+// A running duration ticks as whole seconds of it pass, so that its zero
+// comes at its end; everything else on whole seconds of the clock.
 void TForm1::scheduleNextTick()
 {
-    Timer1.start(msUntilNextTick(m_services.clock.now().time().msec()));
+    const QDateTime now = m_services.clock.now();
+    int phase = now.time().msec();
+    if (m_countdown.kind == StoredCountdown::Kind::Running) {
+        const qint64 sinceEnd = now.toMSecsSinceEpoch() - m_countdown.instant.toMSecsSinceEpoch();
+        phase = int((sinceEnd % 1000 + 1000) % 1000);
+    }
+    Timer1.start(msUntilNextTick(phase));
 }
 
 // Taskbars show the window's icon name, or its title while it is minimised:
@@ -288,6 +431,31 @@ void TForm1::firstShowing()
                 m_services.errors.show(failure);
         });
     }
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event)
+{
+    showContextMenu(event->globalPos());
+}
+
+void TForm1::showContextMenu(const QPoint& globalPosition, QWidget* field)
+{
+    QMenu menu(this);
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        // A read-only field's own menu: Copy and Select All.
+        std::unique_ptr<QMenu> own(edit->createStandardContextMenu());
+        for (QAction* action : own->actions()) {
+            if (!action->isSeparator() && !action->menu()) {
+                action->setParent(&menu);
+                menu.addAction(action);
+            }
+        }
+        menu.addSeparator();
+    }
+    if (m_menuFiller)
+        m_menuFiller(menu);
+    if (!menu.isEmpty())
+        menu.exec(globalPosition);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "core/color.h"
 #include "core/date_time.h"
+#include "core/stored_countdown.h"
 #include "platform/window_manager.h"
 #include "platform/window_placement.h"
 #include "ui/countdown_choice.h"
@@ -9,9 +10,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
+class QMenu;
 class QPushButton;
 
 namespace Ui {
@@ -25,6 +28,7 @@ class AutoSizeLabel;
 class Clock;
 class DesktopNotice;
 class ErrorDisplay;
+class EventSound;
 class FontHeightField;
 class Registry;
 class TForm2;
@@ -47,14 +51,18 @@ struct DisplayControls {
 // The main window: the countdown in four fields, ticking once a second,
 // with the countdown also published as the application title. A chosen
 // target is counted in real time to its instant; when the count reaches
-// zero during the run, the notice gets a message and the window its
-// urgency hint. A chosen profile keeps the settings and placement apart.
+// zero during the run, the sound plays, the notice gets a message, the
+// command runs and, unless the user is at the window, it gets its urgency
+// hint; a repeating duration starts again from that zero. A chosen profile
+// keeps the settings and placement apart, and is a countdown of the user's
+// own: it keeps what it counts in its key, and a duration can be paused,
+// restarted and lengthened.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(const MainWindowServices& services, QWidget* parent = nullptr);
     TForm1(const MainWindowServices& services, const CountdownChoice& choice, DesktopNotice* notice = nullptr,
-           QWidget* parent = nullptr);
+           EventSound* sound = nullptr, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The Configure dialog that "?" opens.
@@ -69,6 +77,28 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+
+    // A window of a profile: its count is kept in the profile's key.
+    bool hasOwnCountdown() const { return !m_choice.profile.isEmpty(); }
+    const QString& profile() const { return m_choice.profile; }
+    const StoredCountdown& countdown() const { return m_countdown; }
+    // Counts the countdown from now on, kept in the key of a profile; the
+    // notice is due again for a count still ahead.
+    void setCountdown(const StoredCountdown& countdown);
+    // A duration's controls; an instant stays as it is.
+    void PauseClick();
+    void ResumeClick();
+    void RestartClick();
+    void AddMinuteClick();
+    // Pause while running, Resume while paused.
+    void PauseResumeClick();
+
+    // Fills the context menu below the items of the field it opens on (Copy,
+    // Select All), or alone where it opens on the rest of the window.
+    void setContextMenuFiller(std::function<void(QMenu&)> filler) { m_menuFiller = std::move(filler); }
+    void showContextMenu(const QPoint& globalPosition, QWidget* field = nullptr);
+    // Shows the window, unminimised, in front (the click on the notice).
+    void bringForward();
 
     // The window's own title, shown in its title bar while it is not minimised.
     QString caption() const { return m_caption; }
@@ -86,12 +116,18 @@ public:
     // before the native window exists.
     void setVisible(bool visible) override;
 
+signals:
+    void countdownChanged();
+
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void noticeAtZero();
+    StoredCountdown startingCountdown();
+    void countFromNow();
     void wireHandlers();
     void addShortcuts();
     void scheduleNextTick();
@@ -109,9 +145,10 @@ private:
     bool m_shown = false;
     CountdownChoice m_choice;
     DesktopNotice* m_notice = nullptr;
-    // The instant counted down to, from the activation on; nothing while the
-    // fixed target (or none) is counted.
-    std::optional<QDateTime> m_countedInstant;
+    EventSound* m_sound = nullptr;
+    // What is counted, from the activation on: the fixed target until then.
+    StoredCountdown m_countdown;
+    std::function<void(QMenu&)> m_menuFiller;
     bool m_noticeDue = false;
     bool m_urgent = false;
 };

@@ -28,7 +28,7 @@ cleanup() {
   # A window manager may write its own settings into the folder as it ends.
   stop_window_manager
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work" || true
+  [ -n "${KEEP_WORK:-}" ] && echo "kept $work" || rm -rf "$work" || true
 }
 trap cleanup EXIT
 
@@ -38,6 +38,9 @@ start_display() {
 }
 
 export XDG_CONFIG_HOME="$work/config"
+# No sound reaches the machine's own speakers: the program's event sounds go
+# to a sound server that is not there, unless a test starts its own.
+export CANBERRA_DRIVER=pulse PULSE_SERVER="unix:$work/no-sound-server"
 hive="$XDG_CONFIG_HOME/tempovane/registry.reg"
 
 # Starts the program, with the options in app_args, and returns at once,
@@ -261,4 +264,26 @@ top_level_of() { # window
   done
   echo "$w"
 }
+# A notification server, dunst, on the session bus (the test's own, from
+# dbus-run-session), with the settings file given or its default ones; sets
+# $dunst_pid. Exits 77 where dunst does not start here.
+dunst_pid=""
+start_notification_server() { # [dunstrc]
+  local config=()
+  [ -n "${1:-}" ] && config=(-config "$1")
+  dunst "${config[@]}" >"$work/dunst.log" 2>&1 &
+  dunst_pid=$!
+  if ! wait_until notification_service_up; then
+    echo "SKIP: dunst did not start here:"
+    cat "$work/dunst.log"
+    exit 77
+  fi
+}
+# Asked before dunst holds its name, the bus would start a copy of its own,
+# without the display.
+notification_service_up() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications | grep -q 'boolean true'
+}
+
 net_wm_state() { xprop -id "$window" _NET_WM_STATE 2>/dev/null; }

@@ -5,30 +5,14 @@
 # its urgency hint.
 # --for 90s starts at 0:1:30 or 0:1:29. Skipped where dunst is missing.
 program=$1
-if [ -z "${TEMPOVANE_PRIVATE_BUS:-}" ]; then
-  for tool in dbus-run-session dunst dunstctl python3; do
-    command -v "$tool" >/dev/null || { echo "SKIP: no $tool"; exit 77; }
-  done
-  TEMPOVANE_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/private_bus.sh"
+on_private_bus dbus-run-session dunst dunstctl python3 -- "$0" "$@"
 source "$(dirname "$0")/lib.sh"
 export NO_AT_BRIDGE=1
 start_display
 
-dunst >"$work/dunst.log" 2>&1 &
-dunst_pid=$!
 trap 'kill "$dunst_pid" 2>/dev/null || true; cleanup' EXIT
-# Asked before dunst holds its name, the bus would start a copy of its own,
-# without the display.
-notification_service_up() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications | grep -q 'boolean true'
-}
-if ! wait_until notification_service_up; then
-  echo "SKIP: dunst did not start here:"
-  cat "$work/dunst.log"
-  exit 77
-fi
+start_notification_server
 
 # The applications, summaries and bodies of every notification dunst has
 # received, one "application|summary|body" line each, after taking those
@@ -51,6 +35,9 @@ check_match "the count as it starts" '^0 Days 0:0:[3-8]$' "$(icon_name)"
 check_eq "the window's title" "Launch" "$(window_name)"
 check_eq "nothing received before zero" "" "$(received)"
 if urgent; then fail "urgent before zero"; else echo "ok: no urgency hint before zero"; fi
+# The user has gone elsewhere (the window takes the focus as it appears):
+# the zero is one they have not seen.
+xdotool windowfocus --sync "$(xwininfo -root | awk '/Window id:/ {print $4}')"
 
 for _ in $(seq 200); do icon_name_matches '^0 Days 0:0:-[2-9]$' && break; sleep 0.1; done
 check_match "negative after zero" '^0 Days 0:0:-[2-9]$' "$(icon_name)"

@@ -123,6 +123,26 @@ TEST_F(RegistryHiveTest, WrittenStringsAndKeysAreThereForTheNextRun)
     EXPECT_FALSE(next.readValue(Key + "\\nokey", "title"));
 }
 
+TEST_F(RegistryHiveTest, SubkeysAreListedAndARemovedKeyGoesWithItsSubkeysForTheNextRun)
+{
+    const QString profiles = Key + QStringLiteral("\\Profiles");
+    {
+        RegistryHive hive(path());
+        hive.createKey(profiles + "\\Tea\\data");
+        hive.writeString(profiles + "\\Tea\\data", "title", "Tea");
+        hive.createKey(profiles + "\\Work");
+        EXPECT_EQ(hive.subkeyNames(profiles), (QStringList{"Tea", "Work"}));
+        hive.deleteKey(profiles + "\\tea");
+        EXPECT_EQ(hive.subkeyNames(profiles), QStringList{"Work"});
+        hive.deleteKey(profiles + "\\Gone");
+    }
+    RegistryHive next(path());
+    EXPECT_FALSE(next.keyExists(profiles + "\\Tea"));
+    EXPECT_EQ(next.subkeyNames(profiles), QStringList{"Work"});
+    EXPECT_EQ(next.subkeyNames(profiles + "\\Gone"), QStringList());
+    EXPECT_THROW(next.deleteKey(QString()), RegistryWriteError);
+}
+
 TEST_F(RegistryHiveTest, RefusesToWriteIntoAMissingKeyOrUnderAnInvalidName)
 {
     RegistryHive hive(path());

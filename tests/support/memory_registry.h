@@ -49,6 +49,36 @@ public:
         ++m_changeCount;
     }
 
+    QStringList subkeyNames(const QString& keyPath) override
+    {
+        failIfBroken();
+        const QString path = normalPath(keyPath);
+        if (!hasKey(path))
+            return {};
+        QStringList names;
+        for (const auto& [folded, key] : m_keys) {
+            const qsizetype cut = key.path.lastIndexOf(u'\\');
+            const QString parent = cut < 0 ? QString() : key.path.left(cut);
+            if (!key.path.isEmpty() && parent.toCaseFolded() == path.toCaseFolded())
+                names.append(key.path.mid(cut + 1));
+        }
+        return names;
+    }
+
+    void deleteKey(const QString& keyPath) override
+    {
+        failIfBroken();
+        const QString folded = normalPath(keyPath).toCaseFolded();
+        if (!hasKey(folded))
+            return;
+        if (m_refuseWrites)
+            throw RegistryWriteError(QStringLiteral("Cannot remove key ") + keyPath + QStringLiteral(": writes refused"));
+        std::erase_if(m_keys, [&folded](const auto& entry) {
+            return entry.first == folded || entry.first.startsWith(folded + u'\\');
+        });
+        ++m_changeCount;
+    }
+
     // From now on createKey of a missing key and writeString throw RegistryWriteError.
     void refuseWrites(bool refuse = true) { m_refuseWrites = refuse; }
     // With a message, every call of the Registry interface throws AppError(message).

@@ -270,4 +270,117 @@ TEST(Profile, KeepsSettingsAndPlacementUnderItsOwnKey)
     EXPECT_EQ(registry.text(mainKey + QStringLiteral("\\data"), QStringLiteral("title")), QStringLiteral("Main"));
 }
 
+const QString TeaData = QStringLiteral("Software\\Brackenlume\\Tempovane\\Profiles\\Tea\\data");
+
+CountdownChoice tea(std::optional<QDateTime> target = std::nullopt,
+                    std::optional<std::chrono::seconds> duration = std::nullopt)
+{
+    return {target, QStringLiteral("Tea"), duration};
+}
+
+TEST(OwnCountdown, TheCommandLinesTargetIsKeptForTheNextStart)
+{
+    MemoryRegistry registry;
+    const QDateTime start = utc(2027, 6, 1, 8, 0);
+    const QDateTime launch = utc(2027, 6, 1, 16, 30);
+    {
+        ChosenRun run(registry, tea(launch), start);
+        EXPECT_EQ(run.fieldTexts(), QStringList({"0", "8", "30", "0"}));
+    }
+    EXPECT_EQ(registry.text(TeaData, "until"), QStringLiteral("2027-06-01T16:30:00Z"));
+    ChosenRun later(registry, tea(), start.addSecs(3600));
+    EXPECT_EQ(later.fieldTexts(), QStringList({"0", "7", "30", "0"}));
+    EXPECT_TRUE(later.errors.messages.isEmpty());
+}
+
+TEST(OwnCountdown, ARunningDurationGoesOnInRealTimeWhileClosedAndAPausedOneStandsStill)
+{
+    MemoryRegistry registry;
+    const QDateTime start = utc(2027, 6, 1, 8, 0, 0, 300);
+    {
+        ChosenRun run(registry, tea(start.addSecs(300), std::chrono::seconds(300)), start);
+        EXPECT_EQ(run.title.text(), QStringLiteral("0 Days 0:5:0"));
+    }
+    {
+        // Closed for a minute.
+        ChosenRun run(registry, tea(), start.addSecs(60));
+        EXPECT_EQ(run.title.text(), QStringLiteral("0 Days 0:4:0"));
+        run.tickAt(start.addSecs(90));
+        run.window.PauseResumeClick();
+        EXPECT_EQ(run.title.text(), QStringLiteral("0 Days 0:3:30 (paused)"));
+        run.tickAt(start.addSecs(120));
+        EXPECT_EQ(run.fieldTexts(), QStringList({"0", "0", "3", "30"}));
+    }
+    EXPECT_EQ(registry.text(TeaData, "remaining"), QStringLiteral("210000"));
+    EXPECT_EQ(registry.text(TeaData, "ends"), QString());
+    ChosenRun run(registry, tea(), start.addSecs(3600));
+    EXPECT_EQ(run.title.text(), QStringLiteral("0 Days 0:3:30 (paused)"));
+    run.window.PauseResumeClick();
+    run.tickAt(start.addSecs(3610));
+    EXPECT_EQ(run.title.text(), QStringLiteral("0 Days 0:3:20"));
+    EXPECT_TRUE(run.errors.messages.isEmpty());
+}
+
+TEST(OwnCountdown, RestartAndAMinuteMore)
+{
+    MemoryRegistry registry;
+    const QDateTime start = utc(2027, 6, 1, 8, 0);
+    ChosenRun run(registry, tea(start.addSecs(300), std::chrono::seconds(300)), start);
+    run.tickAt(start.addSecs(200));
+    run.window.AddMinuteClick();
+    EXPECT_EQ(run.title.text(), QStringLiteral("0 Days 0:2:40"));
+    run.window.RestartClick();
+    EXPECT_EQ(run.title.text(), QStringLiteral("0 Days 0:5:0"));
+    EXPECT_EQ(registry.text(TeaData, "ends"), QStringLiteral("2027-06-01T08:08:20Z"));
+}
+
+TEST(OwnCountdown, ARestartedDurationNoticesItsZeroAgain)
+{
+    MemoryRegistry registry;
+    const QDateTime start = utc(2027, 6, 1, 8, 0);
+    ChosenRun run(registry, tea(start.addSecs(5), std::chrono::seconds(5)), start);
+    run.tickAt(start.addSecs(5));
+    ASSERT_EQ(run.notice.sent.size(), 1u);
+    run.window.RestartClick();
+    run.tickAt(start.addSecs(9));
+    EXPECT_EQ(run.notice.sent.size(), 1u);
+    run.tickAt(start.addSecs(10));
+    EXPECT_EQ(run.notice.sent.size(), 2u);
+}
+
+// A duration ticks as its own seconds pass, whatever the clock's milliseconds.
+TEST(OwnCountdown, ADurationTicksOnItsOwnSeconds)
+{
+    MemoryRegistry registry;
+    const QDateTime start = utc(2027, 6, 1, 8, 0, 0, 300);
+    ChosenRun run(registry, tea(start.addSecs(90), std::chrono::seconds(90)), start);
+    run.clock.set(start.addMSecs(40));
+    run.window.timerExpired();
+    EXPECT_EQ(run.window.timer().interval(), 960);
+    // Zero comes at the end itself, a second after the tick that shows 1.
+    run.tickAt(start.addSecs(89));
+    EXPECT_EQ(run.title.text(), QStringLiteral("0 Days 0:0:1"));
+    EXPECT_TRUE(run.notice.sent.empty());
+    run.tickAt(start.addSecs(90));
+    EXPECT_EQ(run.notice.sent.size(), 1u);
+}
+
+TEST(OwnCountdown, ADamagedTargetIsNamedAndKept)
+{
+    MemoryRegistry registry;
+    registry.setString(TeaData, "until", "next Tuesday");
+    {
+        ChosenRun run(registry, tea(), utc(1999, 12, 31, 23, 0));
+        QApplication::processEvents();
+        ASSERT_EQ(run.errors.messages.size(), 1);
+        EXPECT_TRUE(run.errors.messages[0].contains(QLatin1String("'until' holds 'next Tuesday'")))
+            << run.errors.messages[0].toStdString();
+        EXPECT_EQ(run.window.FTarget, FixedTarget);
+        // Only a duration has controls.
+        run.window.PauseClick();
+        run.window.RestartClick();
+    }
+    EXPECT_EQ(registry.text(TeaData, "until"), QStringLiteral("next Tuesday"));
+}
+
 } // namespace
