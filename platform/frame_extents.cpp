@@ -83,8 +83,13 @@ std::optional<QMargins> foreseeFrameExtents(QWidget& window)
 
 std::optional<QRect> drawnFrame(const QWidget& window)
 {
+    return drawnFrameOf(window.internalWinId());
+}
+
+std::optional<QRect> drawnFrameOf(quintptr windowId)
+{
     xcb_connection_t* c = x11Connection();
-    const auto id = xcb_window_t(window.internalWinId());
+    const auto id = xcb_window_t(windowId);
     if (!c || id == XCB_WINDOW_NONE)
         return std::nullopt;
     xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);

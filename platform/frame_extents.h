@@ -24,5 +24,7 @@ std::optional<QMargins> foreseeFrameExtents(QWidget& window);
 // the window itself when nothing framed it. Nothing off X11 or before the
 // window exists on the display.
 std::optional<QRect> drawnFrame(const QWidget& window);
+// The same for any top-level window on the program's display, by its id.
+std::optional<QRect> drawnFrameOf(quintptr windowId);
 
 } // namespace tempovane

@@ -160,20 +160,32 @@ void FormPlacement::write(bool destroying)
         const QPoint corner = deviceFramePosition(m_window);
         frame = QRect(corner, (QSizeF(m_window.frameGeometry().size()) * pixelRatio(m_window)).toSize());
     }
+    writePlacement(m_registry, m_keyPath, m_section, frame, m_window.isMinimized(), destroying,
+                   pixelsPerInch(m_window));
+}
+
+void writePlacement(Registry& registry, const QString& keyPath, const QString& section, const QRect& frame,
+                    bool minimised, bool destroying, int pixelsPerInch)
+{
     const QString minMax = joined({-1, -1, -1, -1});
     const QString norm = joined({frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()});
     const QString suffix = screenSizeSuffix();
 
-    SettingsStore store(m_registry, m_keyPath);
-    store.SaveNumber(m_section, QStringLiteral("Flags"), 0);
-    store.SaveNumber(m_section, QStringLiteral("ShowCmd"), m_window.isMinimized() ? ShowMinimized : ShowNormal);
-    store.SaveNumber(m_section, QStringLiteral("PixelsPerInch"), pixelsPerInch(m_window));
-    store.SaveText(m_section, QStringLiteral("MinMaxPos") + suffix, minMax);
-    store.SaveText(m_section, QStringLiteral("MinMaxPos"), minMax);
-    store.SaveText(m_section, QStringLiteral("NormPos") + suffix, norm);
-    store.SaveText(m_section, QStringLiteral("NormPos"), norm);
-    store.SaveText(m_section, QStringLiteral("Visible"), destroying ? QStringLiteral("1") : QStringLiteral("0"));
+    SettingsStore store(registry, keyPath);
+    store.SaveNumber(section, QStringLiteral("Flags"), 0);
+    store.SaveNumber(section, QStringLiteral("ShowCmd"), minimised ? ShowMinimized : ShowNormal);
+    store.SaveNumber(section, QStringLiteral("PixelsPerInch"), pixelsPerInch);
+    store.SaveText(section, QStringLiteral("MinMaxPos") + suffix, minMax);
+    store.SaveText(section, QStringLiteral("MinMaxPos"), minMax);
+    store.SaveText(section, QStringLiteral("NormPos") + suffix, norm);
+    store.SaveText(section, QStringLiteral("NormPos"), norm);
+    store.SaveText(section, QStringLiteral("Visible"), destroying ? QStringLiteral("1") : QStringLiteral("0"));
     store.Close();
+}
+
+int placementPixelsPerInch(const QWidget& window)
+{
+    return pixelsPerInch(window);
 }
 
 } // namespace tempovane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <optional>
@@ -14,6 +15,14 @@ class Registry;
 // Four integers of a stored position text, split at blanks and commas; a word
 // that does not convert takes the fallback's value at its place.
 std::array<int, 4> placementWords(const QString& text, const std::array<int, 4>& fallback);
+
+// Writes a placement as FormPlacement saves it: the outer frame in the
+// screen's pixels, shown normally or minimised. A window not yet made
+// (another process's) is placed so before its first start.
+void writePlacement(Registry& registry, const QString& keyPath, const QString& section, const QRect& frame,
+                    bool minimised, bool destroying, int pixelsPerInch);
+// The resolution a placement is kept for, as the window's screen has it.
+int placementPixelsPerInch(const QWidget& window);
 
 // Saves a top-level window's placement in a section of a registry key and
 // restores it at the next start: the position of the outer frame, in the
@@ -36,6 +45,8 @@ public:
     // before a restore has happened.
     void save();
     void saveIfNotSaved();
+    // Nothing is saved from now on: the window's key has gone.
+    void forget() { m_restored = false; }
 
 private:
     void write(bool destroying);

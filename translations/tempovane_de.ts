@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AutostartEntry</name>
+    <message>
+        <source>Shows the countdown when you log in</source>
+        <translation>Zeigt den Countdown beim Anmelden</translation>
+    </message>
+    <message>
+        <source>The login entry &quot;%1&quot; cannot be written: %2</source>
+        <translation>Der Anmeldeeintrag „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>sein Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The login entry &quot;%1&quot; cannot be removed: %2</source>
+        <translation>Der Anmeldeeintrag „%1“ kann nicht entfernt werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--until WHEN, --for DURATION, --profile NAME, --help or --version</source>
@@ -214,6 +233,13 @@ ungültiger Wert beendet das Programm mit Status 2. Siehe tempovane(1).
         <source>Set</source>
         <extracomment>Last of the four words &quot;Press&quot;, &quot;?&quot;, &quot;to&quot;, &quot;Set&quot;, in the narrowest field</extracomment>
         <translation>setzen</translation>
+    </message>
+</context>
+<context>
+    <name>Countdowns</name>
+    <message>
+        <source>%1 (Tempovane)</source>
+        <translation>%1 (Tempovane)</translation>
     </message>
 </context>
 <context>
@@ -688,6 +714,176 @@ Danke, dass Sie Tempovane verwenden.</translation>
     <message>
         <source>The command at zero could not be started: %1 (%2)</source>
         <translation>Der Befehl bei null konnte nicht gestartet werden: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>tempovane::CountdownDialog</name>
+    <message>
+        <source>Give the countdown a title.</source>
+        <translation>Geben Sie dem Countdown einen Titel.</translation>
+    </message>
+    <message>
+        <source>Choose a date and a time.</source>
+        <translation>Wählen Sie ein Datum und eine Uhrzeit.</translation>
+    </message>
+    <message>
+        <source>This moment has passed: choose one still ahead.</source>
+        <translation>Dieser Zeitpunkt ist vorbei: Wählen Sie einen, der noch bevorsteht.</translation>
+    </message>
+    <message>
+        <source>Choose a moment less than %1 days ahead.</source>
+        <translation>Wählen Sie einen Zeitpunkt, der weniger als %1 Tage entfernt ist.</translation>
+    </message>
+    <message>
+        <source>Choose a duration longer than zero.</source>
+        <translation>Wählen Sie eine Dauer über null.</translation>
+    </message>
+    <message>
+        <source>Choose a duration shorter than %1 hours.</source>
+        <translation>Wählen Sie eine Dauer unter %1 Stunden.</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>Count down &amp;to:</source>
+        <translation>Bis zum &amp;Zeitpunkt:</translation>
+    </message>
+    <message>
+        <source>Count down &amp;for:</source>
+        <translation>Für die &amp;Dauer:</translation>
+    </message>
+    <message>
+        <source>Count down to</source>
+        <translation>Herunterzählen bis</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Presets:</source>
+        <translation>Vorgaben:</translation>
+    </message>
+    <message>
+        <source>Preset durations</source>
+        <translation>Vorgegebene Dauern</translation>
+    </message>
+    <message>
+        <source>Recent:</source>
+        <translation>Zuletzt:</translation>
+    </message>
+    <message>
+        <source>Recent durations</source>
+        <translation>Zuletzt benutzte Dauern</translation>
+    </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Beim &amp;Anmelden starten</translation>
+    </message>
+    <message>
+        <source>Local time, %1</source>
+        <translation>Ortszeit, %1</translation>
+    </message>
+</context>
+<context>
+    <name>tempovane::CountdownMenu</name>
+    <message>
+        <source>&amp;New countdown…</source>
+        <translation>&amp;Neuer Countdown…</translation>
+    </message>
+    <message>
+        <source>&amp;Change countdown…</source>
+        <translation>Countdown &amp;bearbeiten…</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>Neu s&amp;tarten</translation>
+    </message>
+    <message>
+        <source>&amp;Add 1 minute</source>
+        <translation>1 &amp;Minute dazu</translation>
+    </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Beim &amp;Anmelden starten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete countdown…</source>
+        <translation>Countdown &amp;löschen…</translation>
+    </message>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>C&amp;ountdowns</source>
+        <translation>&amp;Countdowns</translation>
+    </message>
+    <message>
+        <source>New countdown</source>
+        <translation>Neuer Countdown</translation>
+    </message>
+    <message>
+        <source>Change countdown</source>
+        <translation>Countdown bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete countdown</source>
+        <translation>Countdown löschen</translation>
+    </message>
+    <message>
+        <source>Delete the countdown &quot;%1&quot;? Its settings and its login entry are removed.</source>
+        <translation>Den Countdown „%1“ löschen? Seine Einstellungen und sein Anmeldeeintrag werden entfernt.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AutostartEntry</name>
+    <message>
+        <source>Shows the countdown when you log in</source>
+        <translation>Muestra la cuenta atrás al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>The login entry &quot;%1&quot; cannot be written: %2</source>
+        <translation>No se puede escribir la entrada de inicio de sesión «%1»: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>no se puede crear su carpeta</translation>
+    </message>
+    <message>
+        <source>The login entry &quot;%1&quot; cannot be removed: %2</source>
+        <translation>No se puede quitar la entrada de inicio de sesión «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--until WHEN, --for DURATION, --profile NAME, --help or --version</source>
@@ -213,6 +232,13 @@ terminan el programa con el estado 2. Véase tempovane(1).
         <source>Set</source>
         <extracomment>Last of the four words &quot;Press&quot;, &quot;?&quot;, &quot;to&quot;, &quot;Set&quot;, in the narrowest field</extracomment>
         <translation>fijar</translation>
+    </message>
+</context>
+<context>
+    <name>Countdowns</name>
+    <message>
+        <source>%1 (Tempovane)</source>
+        <translation>%1 (Tempovane)</translation>
     </message>
 </context>
 <context>
@@ -687,6 +713,176 @@ Gracias por usar Tempovane.</translation>
     <message>
         <source>The command at zero could not be started: %1 (%2)</source>
         <translation>No se pudo iniciar la orden al llegar a cero: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>tempovane::CountdownDialog</name>
+    <message>
+        <source>Give the countdown a title.</source>
+        <translation>Ponga un título a la cuenta atrás.</translation>
+    </message>
+    <message>
+        <source>Choose a date and a time.</source>
+        <translation>Elija una fecha y una hora.</translation>
+    </message>
+    <message>
+        <source>This moment has passed: choose one still ahead.</source>
+        <translation>Ese momento ya ha pasado: elija uno que aún esté por llegar.</translation>
+    </message>
+    <message>
+        <source>Choose a moment less than %1 days ahead.</source>
+        <translation>Elija un momento a menos de %1 días de ahora.</translation>
+    </message>
+    <message>
+        <source>Choose a duration longer than zero.</source>
+        <translation>Elija una duración mayor que cero.</translation>
+    </message>
+    <message>
+        <source>Choose a duration shorter than %1 hours.</source>
+        <translation>Elija una duración menor de %1 horas.</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Cuenta atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>Count down &amp;to:</source>
+        <translation>Contar &amp;hasta:</translation>
+    </message>
+    <message>
+        <source>Count down &amp;for:</source>
+        <translation>Contar &amp;durante:</translation>
+    </message>
+    <message>
+        <source>Count down to</source>
+        <translation>Contar hasta</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Presets:</source>
+        <translation>Predefinidas:</translation>
+    </message>
+    <message>
+        <source>Preset durations</source>
+        <translation>Duraciones predefinidas</translation>
+    </message>
+    <message>
+        <source>Recent:</source>
+        <translation>Recientes:</translation>
+    </message>
+    <message>
+        <source>Recent durations</source>
+        <translation>Duraciones recientes</translation>
+    </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Iniciar al entrar en la &amp;sesión</translation>
+    </message>
+    <message>
+        <source>Local time, %1</source>
+        <translation>Hora local, %1</translation>
+    </message>
+</context>
+<context>
+    <name>tempovane::CountdownMenu</name>
+    <message>
+        <source>&amp;New countdown…</source>
+        <translation>&amp;Nueva cuenta atrás…</translation>
+    </message>
+    <message>
+        <source>&amp;Change countdown…</source>
+        <translation>Ca&amp;mbiar la cuenta atrás…</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Reiniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Add 1 minute</source>
+        <translation>&amp;Añadir 1 minuto</translation>
+    </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Iniciar al entrar en la &amp;sesión</translation>
+    </message>
+    <message>
+        <source>&amp;Delete countdown…</source>
+        <translation>E&amp;liminar la cuenta atrás…</translation>
+    </message>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>Rean&amp;udar</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>C&amp;ountdowns</source>
+        <translation>Cuentas a&amp;trás</translation>
+    </message>
+    <message>
+        <source>New countdown</source>
+        <translation>Nueva cuenta atrás</translation>
+    </message>
+    <message>
+        <source>Change countdown</source>
+        <translation>Cambiar la cuenta atrás</translation>
+    </message>
+    <message>
+        <source>Delete countdown</source>
+        <translation>Eliminar la cuenta atrás</translation>
+    </message>
+    <message>
+        <source>Delete the countdown &quot;%1&quot;? Its settings and its login entry are removed.</source>
+        <translation>¿Eliminar la cuenta atrás «%1»? Se quitan sus ajustes y su entrada de inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
     </message>
 </context>
 <context>

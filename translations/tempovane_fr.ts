@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AutostartEntry</name>
+    <message>
+        <source>Shows the countdown when you log in</source>
+        <translation>Affiche le compte à rebours à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>The login entry &quot;%1&quot; cannot be written: %2</source>
+        <translation>L’entrée d’ouverture de session « %1 » ne peut pas être écrite : %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>son dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>The login entry &quot;%1&quot; cannot be removed: %2</source>
+        <translation>L’entrée d’ouverture de session « %1 » ne peut pas être supprimée : %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--until WHEN, --for DURATION, --profile NAME, --help or --version</source>
@@ -213,6 +232,13 @@ termine le programme avec le code de retour 2. Voir tempovane(1).
         <source>Set</source>
         <extracomment>Last of the four words &quot;Press&quot;, &quot;?&quot;, &quot;to&quot;, &quot;Set&quot;, in the narrowest field</extracomment>
         <translation>régler</translation>
+    </message>
+</context>
+<context>
+    <name>Countdowns</name>
+    <message>
+        <source>%1 (Tempovane)</source>
+        <translation>%1 (Tempovane)</translation>
     </message>
 </context>
 <context>
@@ -687,6 +713,176 @@ Merci d’utiliser Tempovane.</translation>
     <message>
         <source>The command at zero could not be started: %1 (%2)</source>
         <translation>La commande à zéro n’a pas pu être lancée : %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>tempovane::CountdownDialog</name>
+    <message>
+        <source>Give the countdown a title.</source>
+        <translation>Donnez un titre au compte à rebours.</translation>
+    </message>
+    <message>
+        <source>Choose a date and a time.</source>
+        <translation>Choisissez une date et une heure.</translation>
+    </message>
+    <message>
+        <source>This moment has passed: choose one still ahead.</source>
+        <translation>Ce moment est passé : choisissez-en un encore à venir.</translation>
+    </message>
+    <message>
+        <source>Choose a moment less than %1 days ahead.</source>
+        <translation>Choisissez un moment à moins de %1 jours d’ici.</translation>
+    </message>
+    <message>
+        <source>Choose a duration longer than zero.</source>
+        <translation>Choisissez une durée supérieure à zéro.</translation>
+    </message>
+    <message>
+        <source>Choose a duration shorter than %1 hours.</source>
+        <translation>Choisissez une durée inférieure à %1 heures.</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Compte à rebours</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titre :</translation>
+    </message>
+    <message>
+        <source>Count down &amp;to:</source>
+        <translation>Décompter &amp;jusqu’à :</translation>
+    </message>
+    <message>
+        <source>Count down &amp;for:</source>
+        <translation>Décompter &amp;pendant :</translation>
+    </message>
+    <message>
+        <source>Count down to</source>
+        <translation>Décompter jusqu’à</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Presets:</source>
+        <translation>Préréglages :</translation>
+    </message>
+    <message>
+        <source>Preset durations</source>
+        <translation>Durées préréglées</translation>
+    </message>
+    <message>
+        <source>Recent:</source>
+        <translation>Récentes :</translation>
+    </message>
+    <message>
+        <source>Recent durations</source>
+        <translation>Durées récentes</translation>
+    </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Lancer à l’&amp;ouverture de session</translation>
+    </message>
+    <message>
+        <source>Local time, %1</source>
+        <translation>Heure locale, %1</translation>
+    </message>
+</context>
+<context>
+    <name>tempovane::CountdownMenu</name>
+    <message>
+        <source>&amp;New countdown…</source>
+        <translation>&amp;Nouveau compte à rebours…</translation>
+    </message>
+    <message>
+        <source>&amp;Change countdown…</source>
+        <translation>&amp;Modifier le compte à rebours…</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Redémarrer</translation>
+    </message>
+    <message>
+        <source>&amp;Add 1 minute</source>
+        <translation>&amp;Ajouter 1 minute</translation>
+    </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Lancer à l’&amp;ouverture de session</translation>
+    </message>
+    <message>
+        <source>&amp;Delete countdown…</source>
+        <translation>&amp;Supprimer le compte à rebours…</translation>
+    </message>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>Re&amp;prendre</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>C&amp;ountdowns</source>
+        <translation>&amp;Comptes à rebours</translation>
+    </message>
+    <message>
+        <source>New countdown</source>
+        <translation>Nouveau compte à rebours</translation>
+    </message>
+    <message>
+        <source>Change countdown</source>
+        <translation>Modifier le compte à rebours</translation>
+    </message>
+    <message>
+        <source>Delete countdown</source>
+        <translation>Supprimer le compte à rebours</translation>
+    </message>
+    <message>
+        <source>Delete the countdown &quot;%1&quot;? Its settings and its login entry are removed.</source>
+        <translation>Supprimer le compte à rebours « %1 » ? Ses réglages et son entrée d’ouverture de session sont supprimés.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
     </message>
 </context>
 <context>

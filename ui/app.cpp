@@ -3,14 +3,19 @@
 #include "core/app_error.h"
 #include "hive/hive_location.h"
 #include "hive/registry_hive.h"
+#include "platform/autostart_entry.h"
 #include "platform/clock.h"
+#include "platform/countdown_bus.h"
 #include "platform/desktop_notification.h"
 #include "platform/event_sound.h"
+#include "platform/window_activation.h"
 #include "platform/termination_request.h"
 #include "ui/application_title.h"
 #include "ui/command_line.h"
 #include "ui/configure_dialog.h"
+#include "ui/countdown_menu.h"
 #include "ui/countdown_window.h"
+#include "ui/countdowns.h"
 #include "ui/error_display.h"
 #include "ui/info_window.h"
 #include "ui/platform_choice.h"
@@ -109,6 +114,16 @@ int runApplication(int argc, char** argv)
         errors.show(error.message());
         return 1;
     }
+    // A countdown already open in another process takes this start over:
+    // its window comes forward, counting what this start was given.
+    const CountdownChoice& choice = commandLine.choice;
+    std::optional<CountdownBus> bus;
+    if (!choice.profile.isEmpty()) {
+        bus.emplace(countdownBusName(QStringLiteral(TEMPOVANE_APP_ID), hivePath, choice.profile));
+        if (bus->claim() == CountdownBus::Claim::OwnedElsewhere
+            && bus->handOver(choice.duration ? std::nullopt : choice.target, choice.duration))
+            return 0;
+    }
     // Problems with the file are met inside reads, wherever they happen; the
     // message waits for the message loop, or once it has ended goes out at
     // once (to the standard error stream, as nothing waits for a click then).
@@ -131,10 +146,22 @@ int runApplication(int argc, char** argv)
                                  QCoreApplication::translate("Zero", "Countdown reached zero"),
                                  QStringLiteral("Tempovane"), QStringLiteral(TEMPOVANE_APP_ID),
                                  QStringLiteral("tempovane"));
-    TForm1 form1({hive, clock, title, errors}, commandLine.choice, &notification, &zeroSound);
+    TForm1 form1({hive, clock, title, errors}, choice, &notification, &zeroSound);
     TForm3 form3(&form1);
     TForm2 form2(form1, form3, hive, errors);
     form1.setConfigureDialog(&form2);
+    ProgramStarter starter;
+    Countdowns countdowns(hive, starter, autostartFolder(), programCommand());
+    new CountdownMenu(form1, countdowns, clock, errors);
+    if (bus) {
+        bus->whenRaised = [&form1] { bringForward(form1); };
+        bus->whenCountingTo = [&form1, &errors](const QDateTime& instant) {
+            errors.guard([&] { form1.setCountdown(StoredCountdown::until(instant)); });
+        };
+        bus->whenCountingFor = [&form1, &errors, &clock](std::chrono::seconds length) {
+            errors.guard([&] { form1.setCountdown(StoredCountdown::running(length, clock.now())); });
+        };
+    }
     // The main window's close saves its placement as usual; leaving every
     // event loop ends any dialog or message box, and nothing after it waits
     // for a click.

@@ -141,6 +141,19 @@ void TForm1::addShortcuts()
         const QString hint = entry.button->toolTip();
         entry.button->setToolTip(QStringLiteral("%1 (%2)").arg(hint, names.join(QStringLiteral(", "))));
     }
+    // The context menu from the keyboard opens on the field that has the
+    // focus, with its Copy and Select All, or at the top left of the fields.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            const DisplayControls controls = displayControls();
+            const auto& fields = controls.fields;
+            QWidget* focused = focusWidget();
+            const bool onField = std::find(fields.begin(), fields.end(), focused) != fields.end();
+            QWidget* at = onField ? focused : fields.front();
+            showContextMenu(at->mapToGlobal(at->rect().center()), onField ? focused : nullptr);
+        });
+    }
 }
 
 void TForm1::FormCreate()
@@ -159,6 +172,7 @@ void TForm1::FormActivate()
     // and the window's start does not wait for the sound server.
     if (m_noticeDue && m_choice.atZero.sound && m_sound)
         QTimer::singleShot(0, this, [this] { m_sound->prepare(); });
+    emit countdownChanged();
     if (m_configureDialog) {
         m_configureDialog->spfontsizeClick();
         m_configureDialog->fontcombobox1Click();
@@ -250,6 +264,14 @@ void TForm1::AddMinuteClick()
 {
     if (m_countdown.isDuration())
         setCountdown(lengthened(m_countdown, std::chrono::minutes(1)));
+}
+
+void TForm1::closeDeleted()
+{
+    FormPlacement1.forget();
+    m_choice.profile.clear();
+    Timer1.stop();
+    close();
 }
 
 void TForm1::Timer1Timer()
@@ -441,6 +463,13 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
 void TForm1::showContextMenu(const QPoint& globalPosition, QWidget* field)
 {
     QMenu menu(this);
+    fillContextMenu(menu, field);
+    if (!menu.isEmpty())
+        menu.exec(globalPosition);
+}
+
+void TForm1::fillContextMenu(QMenu& menu, QWidget* field)
+{
     if (auto* edit = qobject_cast<QLineEdit*>(field)) {
         // A read-only field's own menu: Copy and Select All.
         std::unique_ptr<QMenu> own(edit->createStandardContextMenu());
@@ -454,8 +483,6 @@ void TForm1::showContextMenu(const QPoint& globalPosition, QWidget* field)
     }
     if (m_menuFiller)
         m_menuFiller(menu);
-    if (!menu.isEmpty())
-        menu.exec(globalPosition);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -92,6 +92,8 @@ public:
     void AddMinuteClick();
     // Pause while running, Resume while paused.
     void PauseResumeClick();
+    // Closes the window of a countdown just deleted, saving nothing more.
+    void closeDeleted();
 
     // Fills the context menu below the items of the field it opens on (Copy,
     // Select All), or alone where it opens on the rest of the window.
@@ -99,6 +101,7 @@ public:
     void showContextMenu(const QPoint& globalPosition, QWidget* field = nullptr);
     // Shows the window, unminimised, in front (the click on the notice).
     void bringForward();
+    void fillContextMenu(QMenu& menu, QWidget* field = nullptr);
 
     // The window's own title, shown in its title bar while it is not minimised.
     QString caption() const { return m_caption; }
