@@ -1,9 +1,12 @@
+#include "core/app_error.h"
+#include "core/color_text.h"
 #include "core/countdown.h"
 #include "core/display_layout.h"
 #include "support/field_pixels.h"
 #include "support/memory_registry.h"
 #include "support/program_windows.h"
 #include "ui/command_line.h"
+#include "ui/countdown_dialog.h"
 #include "ui/display_layout_apply.h"
 #include "ui/translations.h"
 #include "widgets/auto_size_label.h"
@@ -83,21 +86,27 @@ struct LanguageTexts {
     const char* informationTitle;
     const char* helpStart;
     const char* refusal; // of --for x
+    const char* countdownDialogTitle;
+    const char* settingsMessage; // of the colour "red"
 };
 
 const LanguageTexts Texts[] = {
     {"", {"Days", "Hours", "Min", "Sec"}, {"Press", "?", "to", "Set"}, "3 Days 4:5:6", "Configure", "Information",
      "Usage: tempovane [OPTION]...",
-     "--for 'x': expected a duration longer than zero, such as 90s, 25m, 1h30m, 2d or 1:30:00"},
+     "--for 'x': expected a duration longer than zero, such as 90s, 25m, 1h30m, 2d or 1:30:00", "Countdown",
+     "'red' is not a valid integer value"},
     {"de", {"Tage", "Stunden", "Min", "Sek"}, {"Mit", "?", "Ziel", "setzen"}, "3 Tage 4:5:6", "Einstellungen",
      "Informationen", "Aufruf: tempovane [OPTION]...",
-     "--for 'x': erwartet wird eine Dauer über null, etwa 90s, 25m, 1h30m, 2d oder 1:30:00"},
+     "--for 'x': erwartet wird eine Dauer über null, etwa 90s, 25m, 1h30m, 2d oder 1:30:00", "Countdown",
+     "'red' ist kein gültiger ganzzahliger Wert"},
     {"fr", {"Jours", "Heures", "Min", "Sec"}, {"Bouton", "?", "pour", "régler"}, "3 jours 4:5:6", "Configuration",
      "Informations", "Usage : tempovane [OPTION]...",
-     "--for 'x' ; attendu : une durée supérieure à zéro, par exemple 90s, 25m, 1h30m, 2d ou 1:30:00"},
+     "--for 'x' ; attendu : une durée supérieure à zéro, par exemple 90s, 25m, 1h30m, 2d ou 1:30:00",
+     "Compte à rebours", "« red » n’est pas une valeur entière valide"},
     {"es", {"Días", "Horas", "Min", "Seg"}, {"Pulse", "?", "para", "fijar"}, "3 días 4:5:6", "Configuración",
      "Información", "Uso: tempovane [OPCIÓN]...",
-     "--for 'x': se esperaba una duración mayor que cero, como 90s, 25m, 1h30m, 2d o 1:30:00"},
+     "--for 'x': se esperaba una duración mayor que cero, como 90s, 25m, 1h30m, 2d o 1:30:00", "Cuenta atrás",
+     "«red» no es un valor entero válido"},
 };
 
 // The language ctest runs this program under (TEMPOVANE_EXPECTED_LANGUAGE,
@@ -157,6 +166,13 @@ TEST_F(LanguageTest, WindowsAndCommandLineSpeakIt)
     EXPECT_EQ(FormatTaskbarTitle(CountdownReading{true, 3, 4, 5, 6}), text(expected.taskbarText));
     EXPECT_EQ(dialog().windowTitle(), text(expected.dialogTitle));
     EXPECT_EQ(windows->info.windowTitle(), text(expected.informationTitle));
+    EXPECT_EQ(CountdownDialog(windows->clock, {}).windowTitle(), text(expected.countdownDialogTitle));
+    try {
+        TextToColor(QStringLiteral("red"));
+        ADD_FAILURE() << "red read as a colour";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.message(), text(expected.settingsMessage));
+    }
 
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const CommandLine help = readCommandLine({QStringLiteral("--help")}, now, QTimeZone::utc());
@@ -169,8 +185,10 @@ TEST_F(LanguageTest, WindowsAndCommandLineSpeakIt)
 TEST_F(LanguageTest, QtsOwnTextsFollow)
 {
     const QString undo = QCoreApplication::translate("QLineEdit", "&Undo");
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
     if (!*expected.language) {
         EXPECT_EQ(undo, QStringLiteral("&Undo"));
+        EXPECT_EQ(cancel, QStringLiteral("Cancel"));
         return;
     }
     if (QLibraryInfo::path(QLibraryInfo::TranslationsPath).isEmpty()
@@ -178,6 +196,7 @@ TEST_F(LanguageTest, QtsOwnTextsFollow)
                               + QLatin1String(expected.language) + QStringLiteral(".qm")))
         GTEST_SKIP() << "Qt's catalogues (qt6-translations-l10n) are not installed";
     EXPECT_NE(undo, QStringLiteral("&Undo"));
+    EXPECT_NE(cancel, QStringLiteral("Cancel"));
 }
 
 // The notice keeps its nineteen lines, with the three under the link line
