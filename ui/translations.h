@@ -17,9 +17,10 @@ QString messagesLocaleName();
 // on: the texts are written in English.
 QStringList catalogueLanguages(const QString& messagesLocale, const QStringList& uiLanguages);
 
-// Where the program's catalogues are looked for: beside the program, where
-// a build tree and an installed program alike keep them, then the folder
-// the build installs them into.
+// Where the program's catalogues are looked for: first at their place
+// relative to the program, the same in a build tree and installed
+// (../share/tempovane/translations from bin/), then at the folder the build
+// installs them into.
 QStringList catalogueFolders();
 
 // The program's catalogue and Qt's own for the first language the program
