@@ -70,6 +70,16 @@ std::optional<QMargins> askFrameExtents(QWidget& window)
     return std::nullopt;
 }
 
+bool framesGoUntold(QWidget& window)
+{
+    xcb_connection_t* c = x11Connection();
+    if (!c)
+        return false;
+    const xcb_window_t root = rootOf(c, xcb_window_t(window.winId()));
+    return root != XCB_WINDOW_NONE && !supports(c, root, internAtom(c, "_NET_REQUEST_FRAME_EXTENTS"))
+        && !supports(c, root, internAtom(c, "_NET_FRAME_EXTENTS"));
+}
+
 std::optional<QMargins> foreseeFrameExtents(QWidget& window)
 {
     const std::optional<QMargins> extents = askFrameExtents(window);

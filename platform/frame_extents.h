@@ -13,6 +13,11 @@ namespace tempovane {
 // on an X11 display answers such a request.
 std::optional<QMargins> askFrameExtents(QWidget& window);
 
+// Whether the window is on an X11 display whose window manager (i3, say)
+// frames windows without telling the frames' extents or answering a request
+// for them. False off X11.
+bool framesGoUntold(QWidget& window);
+
 // The same for a window about to be shown that is to be placed by its
 // frame's corner: the answer is taken off the window again, because a
 // toolkit that finds a frame on a window it shows takes its position for the

@@ -14,12 +14,18 @@
 namespace tempovane {
 namespace {
 
+// The frame the toolkit knows around the window; none where what it knows is
+// no frame: while KWin is still framing a window the toolkit may find a
+// frame smaller than the window in it.
 QMargins frameMargins(const QWidget& window)
 {
     const QRect outer = window.frameGeometry();
     const QRect client = window.geometry();
-    return {client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
-            outer.bottom() - client.bottom()};
+    const QMargins margins(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                           outer.bottom() - client.bottom());
+    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
+        return {};
+    return margins;
 }
 
 QMargins scaled(const QMargins& margins, qreal ratio)
@@ -53,8 +59,17 @@ void centreOnScreen(QWidget& window)
                               area.top() + (area.height() - outer.height()) / 2);
     // A move places the frame where the toolkit knows the frame. Where it
     // does not yet, the frame's corner is asked for as such (north-west
-    // gravity): i3 takes any position it is given for the frame's.
+    // gravity): i3 takes any position it is given for the frame's. A window
+    // manager that tells nothing of its frames (i3 again) is given the
+    // frame's corner at every later opening too: the move would hand it the
+    // client area's corner, one title bar lower.
     const QPoint position = toolkitPosition(window, outerTopLeft);
+    if (!known.isNull() && framesGoUntold(window)) {
+        // The toolkit puts its client area's corner where the frame's
+        // corner was asked for.
+        window.move(position - QPoint(known.left(), known.top()));
+        return;
+    }
     window.move(position);
     if (QWindow* handle = window.windowHandle(); handle && known.isNull())
         handle->setFramePosition(position);

@@ -3,6 +3,7 @@
 #include "core/color_text.h"
 #include "core/date_text.h"
 #include "core/settings_store.h"
+#include "platform/resize_steps.h"
 #include "platform/screen_centre.h"
 #include "ui/countdown_window.h"
 #include "ui/display_layout_apply.h"
@@ -12,9 +13,9 @@
 #include "ui_configure_dialog.h"
 #include "widgets/accessibility/accessible_caption.h"
 #include "widgets/design_scale.h"
+#include "widgets/text_fit.h"
 
 #include <QKeyEvent>
-#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -35,8 +36,7 @@ const QString DesignFamily = QStringLiteral("MS Sans Serif");
 // room; the designed width stays wherever the word fits.
 void widenToShowText(QPushButton& button)
 {
-    const int needed = button.fontMetrics().horizontalAdvance(button.text())
-        + button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+    const int needed = widthToShowText(button);
     const int room = button.parentWidget()->contentsRect().right() + 1 - button.x();
     if (needed > button.width())
         button.resize(std::min(needed, std::max(room, button.width())), button.height());
@@ -54,10 +54,7 @@ TForm2::TForm2(TForm1& mainWindow, TForm3& infoWindow, Registry& registry, Error
 {
     ui->setupUi(this);
     scaleDesignedGeometry(*this);
-    // The About text starts a little below the top of the group's contents,
-    // clear of its frame, however much room the group's title takes in this font.
-    const int belowFrame = ui->GroupBox2->contentsRect().top() + 3;
-    ui->Label3->move(ui->Label3->x(), std::max(ui->Label3->y(), belowFrame));
+    countResizeStepsFromOwnSize(*this);
     ui->Label3->setText(ui->Label3->text().replace(QLatin1String("@TEMPOVANE_VERSION@"), QLatin1String(TEMPOVANE_VERSION)));
     ui->Label4->setText(WebAddress);
     //: Before the maker's e-mail address on the link that writes to it; the address follows the two spaces
@@ -72,6 +69,16 @@ TForm2::TForm2(TForm1& mainWindow, TForm3& infoWindow, Registry& registry, Error
                                                          ui->Label10, ui->Label4, ui->Label5, ui->Label6};
     for (AutoSizeLabel* caption : captions)
         caption->fitToText();
+    // The About text starts a little below the top of the group's contents,
+    // clear of its frame, however much room the group's title takes in this font.
+    const int designedTop = ui->Label3->y();
+    const auto placeAboutText = [this, designedTop] {
+        const int belowFrame = ui->GroupBox2->contentsRect().top() + 3;
+        ui->Label3->move(ui->Label3->x(), std::max(designedTop, belowFrame));
+    };
+    placeAboutText();
+    widenToShowText(*ui->btnreset);
+    fitTextsToTheirPlaces(*this, placeAboutText);
     // Each field is labelled by the caption on its left; the size field sits
     // beside the font list, under the same caption.
     const std::pair<QWidget*, AutoSizeLabel*> captioned[] = {
@@ -83,7 +90,6 @@ TForm2::TForm2(TForm1& mainWindow, TForm3& infoWindow, Registry& registry, Error
         setAccessibleCaption(*field, *caption);
     ui->fontcombobox1->addFamily(DesignFamily);
     ui->ColorComboBox1->setValue(clBtnFace);
-    widenToShowText(*ui->btnreset);
     wireHandlers();
 }
 

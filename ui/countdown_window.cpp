@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/desktop_notification.h"
 #include "platform/event_sound.h"
+#include "platform/resize_steps.h"
 #include "platform/topmost_band.h"
 #include "platform/urgency_hint.h"
 #include "platform/window_activation.h"
@@ -81,6 +82,7 @@ TForm1::TForm1(const MainWindowServices& services, const CountdownChoice& choice
         setAccessibleCaption(*controls.fields[i], *controls.captions[i]);
     }
     setFixedSize(size());
+    countResizeStepsFromOwnSize(*this);
     setWindowIcon(programIcon());
     m_caption = windowTitle();
     wireHandlers();

@@ -2,6 +2,7 @@
 
 #include "core/countdown.h"
 #include "core/display_layout.h"
+#include "platform/resize_steps.h"
 #include "ui/countdown_window.h"
 #include "widgets/auto_size_label.h"
 #include "widgets/design_font.h"
@@ -72,6 +73,7 @@ void applyDisplaySize(TForm1& window, int S)
     for (std::size_t i = 0; i < 3; ++i)
         controls.buttons[i]->move(geometry.buttonLefts[i], controls.buttons[i]->y());
     window.setFixedSize(geometry.client);
+    countResizeStepsFromOwnSize(window);
 }
 
 void applyDisplayFamily(TForm1& window, const QString& family)

@@ -1,11 +1,17 @@
 #include "ui/info_window.h"
 
+#include "platform/resize_steps.h"
 #include "platform/screen_centre.h"
 #include "ui/shell_open.h"
 #include "ui_info_window.h"
 #include "widgets/design_scale.h"
+#include "widgets/text_fit.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QTextDocument>
+
+#include <cmath>
 
 namespace tempovane {
 
@@ -15,8 +21,17 @@ TForm3::TForm3(QWidget* parent)
 {
     ui->setupUi(this);
     scaleDesignedGeometry(*this);
+    countResizeStepsFromOwnSize(*this);
     ui->Edit1->setText(QStringLiteral(TEMPOVANE_INFO_ADDRESS));
     ui->Edit1->setAccessibleDescription(ui->Edit1->text());
+    // In a smaller size the notice's lines move up: the link line follows
+    // the gap left for it, lines 6 to 8.
+    fitTextsToTheirPlaces(*this, [this] {
+        const QFontMetrics metrics(ui->RichEdit1->font());
+        const int gapTop = ui->RichEdit1->y() + ui->RichEdit1->frameWidth()
+            + int(std::ceil(ui->RichEdit1->document()->documentMargin())) + 5 * metrics.lineSpacing();
+        ui->Edit1->move(ui->Edit1->x(), gapTop + (3 * metrics.lineSpacing() - ui->Edit1->height()) / 2);
+    });
     wireHandlers();
 }
 

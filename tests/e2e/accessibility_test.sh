@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program as a screen reader and a keyboard-only user meet it: its
 # accessible tree read through AT-SPI on a private session bus, and its keys,
-# with no window manager and under Openbox and Xfwm4. Skipped (77) where the
+# with no window manager and under Openbox, Xfwm4, KWin and Mutter. Skipped (77) where the
 # accessibility bus cannot be reached.
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -37,7 +37,8 @@ window_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" == "$window" ]; }
 dialog_is_gone() { ! dialog_is_up; }
 window_is_hidden() { [[ "$(net_wm_state)" == *_NET_WM_STATE_HIDDEN* ]]; }
 window_is_shown() { ! window_is_hidden && [ "$(xwininfo -id "$window" | sed -n 's/.*Map State: //p')" == IsViewable ]; }
-for wm in openbox xfwm4; do
+for wm in openbox xfwm4 kwin mutter; do
+  have_wm "$wm" || continue
   start_window_manager "$wm"
   start_app
   wait_until window_has_focus && echo "ok: $wm: the window has the focus as it appears" \

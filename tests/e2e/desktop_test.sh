@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What a desktop gets from the real program, on a bare X server and then under
-# the Openbox and Xfwm4 window managers: the program's own icon, no image plugins it does not need,
+# the Openbox, KWin, Mutter and Xfwm4 window managers: the program's own icon, no image plugins it does not need,
 # the Configure dialog centred frame included at its first opening and every
 # later one, and Escape closing neither the dialog nor the Information window.
 program=$1
@@ -104,6 +104,12 @@ check_desktop "no window manager"
 start_window_manager openbox
 check_desktop "openbox"
 stop_window_manager
+for wm in kwin mutter; do
+  have_wm "$wm" || continue
+  start_window_manager "$wm"
+  check_desktop "$wm"
+  stop_window_manager
+done
 start_window_manager xfwm4
 check_desktop "xfwm4"
 # Xfwm4 writes its settings as it ends: let it finish before the folder goes.

@@ -101,8 +101,21 @@ geometry_of() { # window -> "left top width height" of its client area on the sc
 }
 geometry() { geometry_of "$window"; }
 
+# Window managers this machine lacks: their runs are left out, and a script
+# that left any out reports itself skipped, never passed.
+skipped_wms=()
+have_wm() { # window manager
+  wm_installed "$1" && return 0
+  echo "SKIP: $1 is not installed (scripts/install-deps.sh test installs it)"
+  skipped_wms+=("$1")
+  return 1
+}
 finish() {
   if [ "$failures" -gt 0 ]; then echo "$failures check(s) failed"; exit 1; fi
+  if [ ${#skipped_wms[@]} -gt 0 ]; then
+    echo "all checks that ran passed; skipped under ${skipped_wms[*]}, which this machine lacks"
+    exit 77
+  fi
   echo "all checks passed"
 }
 
@@ -160,8 +173,8 @@ kill_app() {
 # A window manager on the display, for what only a window manager does:
 # frames, stacking bands, minimising. Openbox by default; Xfwm4, which wants
 # a D-Bus session of its own; Fluxbox, with its toolbar along the bottom and
-# a style that leaves the background alone; or i3, which floats the window
-# and publishes no frame extents.
+# a style that leaves the background alone; i3, which floats the window
+# and publishes no frame extents; KWin; or Mutter.
 wm_pid=""
 wm_name() {
   local check
@@ -170,7 +183,7 @@ wm_name() {
 }
 # Starts a window manager and returns at once, as a session's autostart
 # does; "replace" makes it take the screen from the one running.
-launch_window_manager() { # [openbox|xfwm4|fluxbox|i3] [replace]
+launch_window_manager() { # [openbox|xfwm4|fluxbox|i3|kwin|mutter] [replace]
   local which=${1:-openbox} replace=()
   if [ "${2:-}" == replace ]; then replace=(--replace); fi
   case "$which" in
@@ -194,17 +207,39 @@ launch_window_manager() { # [openbox|xfwm4|fluxbox|i3] [replace]
       printf '%s\n' '# i3 config file (v4)' 'font pango:DejaVu Sans 8' >"$work/i3.config"
       i3 -c "$work/i3.config" "${replace[@]}" >"$work/wm.log" 2>&1 &
       wm_pid=$! ;;
+    kwin | mutter)
+      # KDE's and GNOME's, each on a D-Bus session of its own, with its
+      # settings and runtime files in folders of its own and, for KWin, no
+      # compositing (the server has no graphics card to do it with).
+      local command=(kwin_x11)
+      [ "$which" == mutter ] && command=(mutter --x11 --sm-disable)
+      rm -f "$work/wm.pid"
+      mkdir -p "$work/wm-config" "$work/wm-runtime"
+      chmod 700 "$work/wm-runtime"
+      XDG_CONFIG_HOME="$work/wm-config" XDG_RUNTIME_DIR="$work/wm-runtime" KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb \
+        NO_AT_BRIDGE=1 dbus-run-session -- sh -c 'echo $$ >"$1"; shift; exec env -u KDE_FULL_SESSION -u KDE_SESSION_VERSION "$@"' \
+        sh "$work/wm.pid" "${command[@]}" "${replace[@]}" >"$work/wm.log" 2>&1 &
+      wait_until test -s "$work/wm.pid" || { echo "$which did not start" >&2; cat "$work/wm.log" >&2; exit 1; }
+      wm_pid=$(cat "$work/wm.pid") ;;
     *) echo "no such window manager: $which" >&2; exit 1 ;;
   esac
 }
-wm_announced_name() { # openbox|xfwm4|fluxbox|i3
-  case "$1" in openbox) echo Openbox ;; xfwm4) echo Xfwm4 ;; fluxbox) echo Fluxbox ;; i3) echo i3 ;; esac
+wm_announced_name() { # openbox|xfwm4|fluxbox|i3|kwin|mutter
+  case "$1" in
+    openbox) echo Openbox ;; xfwm4) echo Xfwm4 ;; fluxbox) echo Fluxbox ;; i3) echo i3 ;; kwin) echo KWin ;;
+    mutter) echo Mutter ;;
+  esac
+}
+# Whether a window manager can run here: KWin and Mutter are large and may be
+# left out of a machine; their runs are then skipped, with the reason.
+wm_installed() { # openbox|xfwm4|fluxbox|i3|kwin|mutter
+  case "$1" in kwin) command -v kwin_x11 >/dev/null ;; *) command -v "$1" >/dev/null ;; esac
 }
 wm_running() { # name as the window manager gives it
   [ "$(wm_name)" == "$1" ]
 }
 # Starts a window manager and waits until it has taken the screen.
-start_window_manager() { # [openbox|xfwm4|fluxbox|i3] [replace]
+start_window_manager() { # [openbox|xfwm4|fluxbox|i3|kwin|mutter] [replace]
   local which=${1:-openbox} expected
   expected=$(wm_announced_name "$which")
   launch_window_manager "$@"

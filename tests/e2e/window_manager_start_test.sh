@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program and a window manager started together, as a session's
 # autostart starts them: the window manager 0 to 200 ms after the program,
-# under Openbox, Xfwm4, Fluxbox and i3. Every time the window is mapped,
+# under Openbox, Xfwm4, Fluxbox, i3, KWin and Mutter. Every time the window is mapped,
 # viewable, managed, laid out and placed where it was saved. Then a window
 # manager replaced while the program runs leaves the window on the screen,
 # and the next close saves where it then is.
@@ -55,6 +55,8 @@ race openbox 10
 race xfwm4 10
 race fluxbox 20
 race i3 20
+have_wm kwin && race kwin 40
+have_wm mutter && race mutter 40
 
 echo "--- window managers replaced while the program runs"
 placed_hive
@@ -67,8 +69,9 @@ on_screen_and_viewable() { # window manager name
   read -r x y w h <<<"$(outer_frame "$window")"
   [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1280 ] && [ $((y + h)) -le 800 ]
 }
-for next in "openbox Openbox" "i3 i3" "xfwm4 Xfwm4"; do
+for next in "openbox Openbox" "i3 i3" "kwin KWin" "mutter Mutter" "xfwm4 Xfwm4"; do
   read -r wm name <<<"$next"
+  wm_installed "$wm" || { have_wm "$wm"; continue; }
   launch_window_manager "$wm" replace
   wait_until on_screen_and_viewable "$name" && echo "ok: replaced by $name, the window is on the screen" \
     || fail "after $name took over: $(map_state), WM_STATE '$(wm_state)', frame $(outer_frame "$window")"

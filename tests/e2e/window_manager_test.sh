@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The real program under Openbox and Fluxbox (started after the program) and
-# under Xfwm4 and i3 (started before it): the window is framed and laid out;
+# The real program under Openbox, Fluxbox and Mutter (started after the
+# program) and under Xfwm4, i3 and KWin (started before it): the window is framed and laid out;
 # "T" and "B" move it into and out of the band above all others without
 # moving or resizing it, and while minimised its title carries the countdown
-# (i3 has neither band nor minimising); the Configure dialog opens centred
-# and its size field clamps what is typed into it.
+# (i3 has neither band nor minimising); the Configure dialog opens centred,
+# the fourth time as well, and its size field clamps what is typed into it.
 program=$1
 source "$(dirname "$0")/lib.sh"
 start_display
@@ -84,11 +84,33 @@ typing_and_ok() {
   xdotool mousemove --window "$dialog" 160 332 click 1   # OK
   wait_until fontsize_stored 22 && echo "ok: 22 stored" || fail "fontsize 22 not stored: $(grep fontsize "$hive")"
   check_eq "OK keeps the layout as it was" "$before" "$(geometry)"
+  wait_until dialog_is_gone || fail "OK left the dialog open"
+  later_openings
+}
+
+# Every later opening lands where the first did: centred, frame included,
+# to 2 px, the fourth as well.
+dialog_is_gone() { [ -z "$(configure_dialog)" ]; }
+later_openings() {
+  local opening
+  for opening in 2 3 4; do
+    open_configure || { fail "opening $opening: no Configure dialog"; return; }
+    wait_until centred_on_screen "$dialog" 2 || true
+    if [ "$opening" == 4 ]; then
+      centred_on_screen "$dialog" 2 && echo "ok: the fourth opening is centred too" \
+        || fail "the fourth opening's frame at $(outer_frame "$dialog") is not centred"
+    fi
+    wait_until dialog_active || fail "opening $opening: the dialog did not get the focus"
+    xdotool key --clearmodifiers Return   # OK, which has the focus
+    wait_until dialog_is_gone || { fail "opening $opening: the dialog stayed open"; return; }
+  done
 }
 
 under openbox after
 under xfwm4 before
 under fluxbox after
 under i3 before
+have_wm kwin && under kwin before
+have_wm mutter && under mutter after
 
 finish

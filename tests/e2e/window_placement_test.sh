@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The main window's size and place on the real program with no window
-# manager, under Openbox, Xfwm4, Fluxbox and i3: the client area is the same
+# manager, under Openbox, Xfwm4, Fluxbox, i3, KWin and Mutter: the client area is the same
 # under every frame and does not change once mapped; the saved position is
 # the frame's and comes back to the pixel, restart after restart; a saved
 # minimised state starts minimised (i3 minimises nothing); a title bar off
 # the screen is pulled back wholly into the work area, and the position the
-# window's size hints give is the one it was pulled to.
+# window's size hints give is the one it was pulled to. With the toolkit's
+# scaling (QT_SCALE_FACTOR=2, Xft.dpi 144 and 192), under Openbox and Fluxbox,
+# the Configure dialog opens at its designed size times the scale, centred,
+# and closes again.
 program=$1
 source "$(dirname "$0")/lib.sh"
 start_display
@@ -45,7 +48,7 @@ wm_state() { xprop -id "$window" WM_STATE 2>/dev/null | sed -n 's/.*window state
 is_normal() { [ "$(wm_state)" == Normal ]; }
 
 client_sizes=()
-under() { # none | openbox | xfwm4 | fluxbox | i3
+under() { # none | openbox | xfwm4 | fluxbox | i3 | kwin | mutter
   local wm=$1 size placed norm
   echo "--- window manager: $wm"
   rm -rf "$XDG_CONFIG_HOME"
@@ -133,17 +136,21 @@ under() { # none | openbox | xfwm4 | fluxbox | i3
     wait_until framed "$wm" || fail "not framed"
     # Into the corner to the pixel where the window manager draws the frame
     # it announces; Fluxbox draws a thinner one, and i3 announces none, so
-    # that the designed frame stands in for its thinner one.
+    # that the designed frame stands in for its thinner one. KWin announces
+    # its frame only once it has framed the window: the designed frame stands
+    # in as the window is placed, and KWin itself keeps its taller frame on
+    # the screen, so that it, not the size hints, gives the frame's place.
     at_corner() {
       read -r left top right bottom <<<"$(frame)"
       read -r corner_x corner_y <<<"$corner"
       [ "$right" -le "$corner_x" ] && [ "$bottom" -le "$corner_y" ] && [ "$left" -ge 0 ] && [ "$top" -ge 0 ] \
-        && { [ "$right $bottom" == "$corner" ] || [ "$wm" == fluxbox ] || [ "$wm" == i3 ]; } \
+        && { [ "$right $bottom" == "$corner" ] || [ "$wm" == fluxbox ] || [ "$wm" == i3 ] || [ "$wm" == kwin ]; } \
         && [ $((corner_x - right)) -le 6 ] && [ $((corner_y - bottom)) -le 6 ]
     }
     wait_until at_corner && echo "ok: size $fontsize from $norm: pulled wholly into the work area, into its corner ($(frame))" \
       || fail "size $fontsize from $norm: the frame is at $(frame), the work area ends at $corner"
-    [ "$wm" == none ] || check_eq "size $fontsize: the size hints give the frame's place" "$left $top" "$(hinted_position)"
+    [ "$wm" == none ] || [ "$wm" == kwin ] \
+      || check_eq "size $fontsize: the size hints give the frame's place" "$left $top" "$(hinted_position)"
     stop_app
     sed -i '/\\data\]$/,$d' "$hive"
   done
@@ -155,12 +162,19 @@ under openbox
 under xfwm4
 under fluxbox
 under i3
+have_wm kwin && under kwin
+have_wm mutter && under mutter
 
 # The Configure dialog, from "?" at the top of the button column along the
 # client area's right edge, opens centred on the screen, frame included, to
 # the pixel (with the toolkit's scaling, its own coordinates name every
 # second pixel only, or two of every three).
-dialog_centred_at_scale() { # what
+dialog_size_near() { # width height
+  local width height
+  read -r _ _ width height <<<"$(geometry_of "$dialog")"
+  [ $((width - $1)) -ge -1 ] && [ $((width - $1)) -le 1 ] && [ $((height - $2)) -ge -1 ] && [ $((height - $2)) -le 1 ]
+}
+dialog_centred_at_scale() { # what scale window-manager
   local width
   read -r _ _ width _ <<<"$(geometry)"
   for _ in 1 2 3; do
@@ -168,8 +182,18 @@ dialog_centred_at_scale() { # what
     wait_until dialog_is_up && break
   done
   [ -n "$dialog" ] || { fail "$1: no Configure dialog"; return; }
-  wait_until centred_on_screen "$dialog" || true
-  centred_on_screen "$dialog" && echo "ok: $1: the Configure dialog opens centred" \
+  # Its designed client area, 335 x 357, times the scale, to a pixel.
+  local expected_width expected_height dialog_width dialog_height
+  expected_width=$(awk -v s="$2" 'BEGIN { printf "%d", 335 * s + 0.5 }')
+  expected_height=$(awk -v s="$2" 'BEGIN { printf "%d", 357 * s + 0.5 }')
+  wait_until dialog_size_near "$expected_width" "$expected_height" \
+    && echo "ok: $1: the Configure dialog opens at its designed size" \
+    || fail "$1: the Configure dialog's client area is $(geometry_of "$dialog"), not ${expected_width} x ${expected_height}"
+  # The frame Fluxbox draws is up to 4 px smaller than the one it announces.
+  local off=1
+  [ "$3" == fluxbox ] && off=2
+  wait_until centred_on_screen "$dialog" "$off" || true
+  centred_on_screen "$dialog" "$off" && echo "ok: $1: the Configure dialog opens centred" \
     || fail "$1: the Configure dialog's frame at $(outer_frame "$dialog") is not centred"
   # OK has the focus at the first opening.
   xdotool windowfocus --sync "$dialog" 2>/dev/null || true
@@ -180,9 +204,9 @@ dialog_centred_at_scale() { # what
 }
 # Scaled: the toolkit's own coordinates are halves or two-thirds of the
 # screen's pixels, but the frame still comes back to the pixel.
-scaled() { # what, window manager, then the environment of the program
-  local what=$1 wm=$2
-  shift 2
+scaled() { # what, scale, window manager, then the environment of the program
+  local what=$1 scale=$2 wm=$3
+  shift 3
   echo "--- $what, window manager: $wm"
   rm -rf "$XDG_CONFIG_HOME"
   [ "$wm" != none ] && start_window_manager "$wm"
@@ -194,7 +218,7 @@ scaled() { # what, window manager, then the environment of the program
     wait_until found_window || { fail "$what: no window"; break; }
     wait_until framed "$wm" || fail "$what: not framed"
     if [ -z "$placed" ]; then
-      dialog_centred_at_scale "$what"
+      dialog_centred_at_scale "$what" "$scale" "$wm"
       xdotool windowmove "$window" 37 451
       wait_until frame_at 37 451 || fail "$what: the move did not land: $(frame)"
       placed=$(frame)
@@ -208,11 +232,14 @@ scaled() { # what, window manager, then the environment of the program
   stop_window_manager
 }
 found_window() { window=$(xdotool search --onlyvisible --classname '^tempovane$' 2>/dev/null | sort -n | head -n1 || true); [ -n "$window" ]; }
-scaled "QT_SCALE_FACTOR=2" none QT_SCALE_FACTOR=2
-scaled "QT_SCALE_FACTOR=2" openbox QT_SCALE_FACTOR=2
+scaled "QT_SCALE_FACTOR=2" 2 none QT_SCALE_FACTOR=2
+scaled "QT_SCALE_FACTOR=2" 2 openbox QT_SCALE_FACTOR=2
+scaled "QT_SCALE_FACTOR=2" 2 fluxbox QT_SCALE_FACTOR=2
 for dpi in 144 192; do
   echo "Xft.dpi: $dpi" | xrdb -merge
-  scaled "Xft.dpi $dpi" openbox
+  for wm in openbox fluxbox; do
+    scaled "Xft.dpi $dpi" "$(awk -v d="$dpi" 'BEGIN { print d / 96 }')" "$wm"
+  done
 done
 xrdb -remove
 

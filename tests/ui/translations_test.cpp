@@ -11,9 +11,11 @@
 #include "ui/translations.h"
 #include "widgets/auto_size_label.h"
 #include "widgets/font_height_field.h"
+#include "widgets/text_fit.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLibraryInfo>
@@ -257,6 +259,24 @@ TEST_F(LanguageTest, DialogTextsFit)
     const QFontMetrics noticeMetrics(notice->font());
     for (const QString& line : notice->toPlainText().split(u'\n'))
         EXPECT_LE(noticeMetrics.horizontalAdvance(line), notice->viewport()->width()) << line.toStdString();
+}
+
+// In the design font's stand-in, for which the dialogs are laid out, every
+// language's texts fit their places as designed, in the designed sizes.
+TEST_F(LanguageTest, DialogsKeepTheirDesignedSizes)
+{
+    if (QFontInfo(dialog().font()).family() != QStringLiteral("Liberation Sans"))
+        GTEST_SKIP() << "the design font's stand-in, Liberation Sans, is not installed";
+    // A text of each window with a size of its own, as designed.
+    const std::pair<const QWidget*, const char*> windowsAndTexts[] = {{&dialog(), "Label1"}, {&windows->info, "Edit1"}};
+    const double designedSizes[] = {14, 8};
+    for (int i = 0; i < 2; ++i) {
+        const auto& [window, name] = windowsAndTexts[i];
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(textsFitTheirPlaces(*window));
+        EXPECT_EQ(window->findChild<QWidget*>(QLatin1String(name))->font().pointSizeF(), designedSizes[i])
+            << "the texts were made smaller to fit";
+    }
 }
 
 // The main window at the three telling sizes: its captions a space apart
