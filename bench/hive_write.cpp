@@ -17,6 +17,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace tempovane;
@@ -167,6 +170,63 @@ void printCostlyRow(const char* label, const QByteArray& content, int repeats)
     std::fflush(stdout);
 }
 
+// The process's peak resident memory, in kilobytes, since the last reset.
+long peakKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    }
+    return 0;
+}
+
+// Gives back what earlier runs freed and starts the peak afresh from there.
+void resetPeak()
+{
+    malloc_trim(0);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// In a process of its own, made once the file is written, with its peak
+// started afresh: the start's load, the close's placement save, and the memory both
+// took beyond what the process held before the file was read.
+void printShapeRow(const char* label, CostlyShape shape)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, costlyFile(OwnKey, shape, 10'000'000));
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child != 0) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        return;
+    }
+    resetPeak();
+    const long before = peakKilobytes();
+    QElapsedTimer timer;
+    timer.start();
+    RegistryHive hive(path, [](const QString&) {});
+    {
+        SettingsStore store(hive, Key);
+        store.LoadText(QStringLiteral("data"), QStringLiteral("title"), QString());
+        store.LoadText(QString(), QStringLiteral("NormPos"), QString());
+        store.Close();
+    }
+    const double startMs = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    savePlacement(hive, 0);
+    const double closeMs = timer.nsecsElapsed() / 1e6;
+    std::printf("%-26s %8.2f %8.1f %8.1f %10.1f\n", label, QFile(path).size() / 1e6, startMs, closeMs,
+                (peakKilobytes() - before) / 1024.0);
+    std::fflush(stdout);
+    _exit(0);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -212,5 +272,13 @@ int main(int argc, char** argv)
                     t.firstMs, t.nextMs, t.replacements, t.fsyncs);
         std::fflush(stdout);
     }
+
+    std::printf("\nFiles of 10 MB of one shape: the start's load and the close's placement save\n"
+                "(milliseconds, one run), and the memory they took beyond the process's own (MB)\n\n");
+    std::printf("%-26s %8s %8s %8s %10s\n", "shape", "file MB", "start", "close", "memory");
+    printShapeRow("keys 512 levels deep", CostlyShape::DeepKeys);
+    printShapeRow("a key for each value", CostlyShape::ManyKeys);
+    printShapeRow("every value in one key", CostlyShape::ManySiblings);
+    printShapeRow("lines that cannot be read", CostlyShape::UnreadableLines);
     return 0;
 }

@@ -87,6 +87,8 @@ after_error_box() { rmdir "$hive"; }
 state_lock() {
   launch
   open_configure
+  # A start creates no settings folder; the lock is taken where the save will look.
+  mkdir -p "$(dirname "$hive")"
   exec {lock_fd}>"$hive.lock"
   flock "$lock_fd"
   local dialog

@@ -155,6 +155,11 @@ bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to, int& err
 
 } // namespace
 
+ContentDigest digestOf(const QByteArray& bytes)
+{
+    return {bytes.size(), qHash(bytes, size_t(0x9e3779b97f4a7c15)), qHash(bytes, size_t(0xc2b2ae3d27d4eb4f))};
+}
+
 FileFailure failureOf(const QString& path, int error)
 {
     return FileFailure{path, QString::fromStdString(std::generic_category().message(error))};
@@ -326,7 +331,8 @@ void makeFolder(const QString& folder, FileWriteCounts* counts)
 }
 
 // The temporary file gets a name of its own, created afresh, so nothing
-// already in the folder is written through.
+// already in the folder is written through. Its failures name the file it
+// stands in for: it is gone once the save has failed.
 Replacement::Replacement(const QString& target, const QByteArray& bytes, FileWriteCounts& counts,
                          const OpenFile* modeOf)
     : m_target(target), m_counts(counts)
@@ -343,31 +349,31 @@ Replacement::Replacement(const QString& target, const QByteArray& bytes, FileWri
     if (file.get() < 0) {
         const int error = errno;
         m_tempName.clear();
-        throw failureOf(temp, error);
+        throw failureOf(m_target, error);
     }
     try {
         mode_t mode = 0600;
         struct stat model {};
         if (modeOf && ::fstat(modeOf->m_fd, &model) == 0) {
-            // Owner and group only where the user may give them; a group the
-            // user may not give leaves the file the user's own.
+            // Owner and group only where the user may give them.
             if (::fchown(file.get(), model.st_uid, model.st_gid) != 0
                 && ::fchown(file.get(), uid_t(-1), model.st_gid) != 0) {
+                // A group the user is not in: the file keeps the user's own.
             }
             mode = model.st_mode & 07777;
         }
         if (retried([&] { return ::fchmod(file.get(), mode); }) != 0)
-            throw failureOf(temp, errno);
-        writeAll(file.get(), bytes, temp);
+            throw failureOf(m_target, errno);
+        writeAll(file.get(), bytes, m_target);
         ++counts.fsyncs;
         if (retried([&] { return ::fsync(file.get()); }) != 0)
-            throw failureOf(temp, errno);
+            throw failureOf(m_target, errno);
         // Kept open to follow the new file once it has the target's name.
         m_written = OpenFile::open(temp);
         if (!m_written)
             throw failureOf(temp, ENOENT);
         if (file.close() != 0)
-            throw failureOf(temp, errno);
+            throw failureOf(m_target, errno);
     } catch (const FileFailure&) {
         retried([&] { return ::unlink(m_tempName.constData()); });
         throw;

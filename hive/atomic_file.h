@@ -50,6 +50,16 @@ struct FileContent {
     FileStamp stamp;
 };
 
+// Tells two contents apart without holding both: the size and two hashes
+// of the bytes.
+struct ContentDigest {
+    qsizetype size = 0;
+    size_t first = 0;
+    size_t second = 0;
+    bool operator==(const ContentDigest&) const = default;
+};
+ContentDigest digestOf(const QByteArray& bytes);
+
 // What writing has cost, for measuring.
 struct FileWriteCounts {
     int replacements = 0;

@@ -8,7 +8,13 @@ namespace {
 // sort straight after it, before its siblings.
 uint nameRank(QChar c)
 {
-    return c == u'\\' ? 0u : uint(c.toCaseFolded().unicode()) + 1u;
+    const char16_t unit = c.unicode();
+    if (unit == u'\\')
+        return 0u;
+    // Most names are ASCII, which folds without a look-up.
+    if (unit < 0x80)
+        return uint(unit >= u'A' && unit <= u'Z' ? unit + 32 : unit) + 1u;
+    return uint(c.toCaseFolded().unicode()) + 1u;
 }
 
 bool hasUnpairedSurrogate(QStringView text)
@@ -34,61 +40,47 @@ bool fitsOnOneLine(QStringView name)
 
 } // namespace
 
-struct HiveData::Node {
-    QString name;
-    Node* parent = nullptr;
-    std::map<QString, std::unique_ptr<Node>, KeyPathLess> subkeys;
-    HiveKey key;
-    // Made only as the parent of a key that a file named; the root until a
-    // file names it.
-    bool implied = false;
-    mutable QByteArray encoded;
-    mutable std::optional<RegFileForm> encodedIn;
+namespace {
 
-    void changed()
-    {
-        key.sourceLines.reset();
-        encodedIn.reset();
+// Below path (a subkey at any depth), not path itself.
+bool isBelow(QStringView candidate, QStringView path)
+{
+    if (path.isEmpty())
+        return !candidate.isEmpty();
+    return candidate.size() > path.size() && candidate[path.size()] == u'\\'
+        && sameRegistryName(candidate.first(path.size()), path);
+}
+
+QStringView parentOf(QStringView path)
+{
+    const qsizetype at = path.lastIndexOf(u'\\');
+    return at < 0 ? QStringView() : path.first(at);
+}
+
+// How many characters of path name, key for key, the same keys as the
+// start of other: up to a backslash, or the whole of path.
+qsizetype sharedKeys(QStringView path, QStringView other)
+{
+    qsizetype shared = 0;
+    for (qsizetype i = 0;; ++i) {
+        const bool pathEnds = i == path.size() || path[i] == u'\\';
+        const bool otherEnds = i == other.size() || other[i] == u'\\';
+        if (pathEnds && otherEnds)
+            shared = i;
+        if (i == path.size() || i == other.size() || pathEnds != otherEnds
+            || (!pathEnds && !sameRegistryName(path.sliced(i, 1), other.sliced(i, 1))))
+            return shared;
     }
+}
 
-    bool stated() const { return !implied || !key.values.isEmpty() || (parent && subkeys.empty()); }
-
-    std::unique_ptr<Node> copy(Node* newParent) const
-    {
-        auto node = std::make_unique<Node>();
-        node->name = name;
-        node->parent = newParent;
-        node->key = key;
-        node->implied = implied;
-        node->encoded = encoded;
-        node->encodedIn = encodedIn;
-        for (const auto& [subName, subkey] : subkeys)
-            node->subkeys.emplace(subName, subkey->copy(node.get()));
-        return node;
-    }
-
-    // Tree order; path is the node's own, and grows and shrinks back as the
-    // walk goes down and up, so that a deep tree costs no copies of paths.
-    template <typename Visit>
-    void walk(QString& path, const Visit& visit) const
-    {
-        if (stated())
-            visit(path, *this);
-        for (const auto& [subName, subkey] : subkeys) {
-            const qsizetype length = path.size();
-            if (parent)
-                path += u'\\';
-            path += subkey->name;
-            subkey->walk(path, visit);
-            path.truncate(length);
-        }
-    }
-};
+} // namespace
 
 bool KeyPathLess::operator()(QStringView a, QStringView b) const
 {
     const qsizetype common = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < common; ++i) {
+        if (a[i] == b[i])
+            continue;
         const uint ra = nameRank(a[i]);
         const uint rb = nameRank(b[i]);
         if (ra != rb)
@@ -102,7 +94,7 @@ bool sameRegistryName(QStringView a, QStringView b)
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i) {
-        if (nameRank(a[i]) != nameRank(b[i]))
+        if (a[i] != b[i] && nameRank(a[i]) != nameRank(b[i]))
             return false;
     }
     return true;
@@ -125,93 +117,72 @@ bool isValidValueName(const QString& name)
     return fitsOnOneLine(name);
 }
 
-HiveData::HiveData()
-    : m_root(std::make_unique<Node>())
-{
-    m_root->implied = true;
-}
-
-HiveData::HiveData(const HiveData& other)
-    : m_root(other.m_root->copy(nullptr))
-{
-}
-
-HiveData& HiveData::operator=(const HiveData& other)
-{
-    if (this != &other)
-        m_root = other.m_root->copy(nullptr);
-    return *this;
-}
-
-HiveData::HiveData(HiveData&& other) noexcept
-    : HiveData()
-{
-    std::swap(m_root, other.m_root);
-}
-
-HiveData& HiveData::operator=(HiveData&& other) noexcept
-{
-    std::swap(m_root, other.m_root);
-    return *this;
-}
-
+HiveData::HiveData() = default;
+HiveData::HiveData(const HiveData& other) = default;
+HiveData& HiveData::operator=(const HiveData& other) = default;
+HiveData::HiveData(HiveData&&) noexcept = default;
+HiveData& HiveData::operator=(HiveData&&) noexcept = default;
 HiveData::~HiveData() = default;
 
 HiveData::Node* HiveData::findNode(const QString& path) const
 {
-    Node* node = m_root.get();
     if (path.isEmpty())
-        return node;
-    for (QStringView name : QStringView(path).split(u'\\')) {
-        const auto it = node->subkeys.find(name);
-        if (it == node->subkeys.end())
-            return nullptr;
-        node = it->second.get();
-    }
-    return node;
-}
-
-HiveData::Node* HiveData::makeNode(const QString& path, bool impliedParents, bool& added)
-{
-    added = false;
-    Node* node = m_root.get();
-    const QList<QStringView> names = path.isEmpty() ? QList<QStringView>() : QStringView(path).split(u'\\');
-    for (QStringView name : names) {
-        auto it = node->subkeys.find(name);
-        if (it == node->subkeys.end()) {
-            auto subkey = std::make_unique<Node>();
-            subkey->name = name.toString();
-            subkey->parent = node;
-            subkey->implied = impliedParents;
-            it = node->subkeys.emplace(subkey->name, std::move(subkey)).first;
-            added = true;
-        } else if (!impliedParents) {
-            it->second->implied = false;
-        }
-        node = it->second.get();
-    }
-    // The root is there in every hive; only a file's key line states it.
-    if (node != m_root.get() || impliedParents)
-        node->implied = false;
-    return node;
+        return &m_root;
+    const auto it = m_keys.find(path);
+    return it == m_keys.end() ? nullptr : &it->second;
 }
 
 bool HiveData::hasKey(const QString& path) const
 {
-    return findNode(path) != nullptr;
+    if (path.isEmpty() || m_keys.contains(path))
+        return true;
+    // A key that only a deeper key line names: its subkeys sort right after it.
+    const auto below = m_keys.lower_bound(path);
+    return below != m_keys.end() && isBelow(below->first, path);
+}
+
+QString HiveData::casedLike(const QString& path) const
+{
+    // The keys that share the most of the path sort right beside it.
+    const auto after = m_keys.lower_bound(path);
+    qsizetype shared = 0;
+    QStringView model;
+    for (auto it : {after, after == m_keys.begin() ? m_keys.end() : std::prev(after)}) {
+        if (it == m_keys.end())
+            continue;
+        if (const qsizetype length = sharedKeys(path, it->first); length > shared) {
+            shared = length;
+            model = it->first;
+        }
+    }
+    return shared == 0 ? path : model.first(shared).toString().append(QStringView(path).sliced(shared));
+}
+
+HiveData::Node* HiveData::keyNode(const QString& path)
+{
+    if (path.isEmpty())
+        return &m_root;
+    if (const auto it = m_keys.find(path); it != m_keys.end())
+        return &it->second;
+    return &m_keys.try_emplace(casedLike(path)).first->second;
 }
 
 bool HiveData::addKey(const QString& path)
 {
-    bool added = false;
-    makeNode(path, false, added);
+    // Every key on the way is one of its own, written as such.
+    const bool added = !hasKey(path);
+    const QString cased = casedLike(path);
+    for (QStringView at = cased; !at.isEmpty(); at = parentOf(at))
+        m_keys.try_emplace(at.toString());
     return added;
 }
 
 HiveData::KeyHandle HiveData::addKeyLine(const QString& path)
 {
-    bool added = false;
-    return KeyHandle(makeNode(path, true, added));
+    // The parents are only implied: held by nothing but the key's path.
+    if (path.isEmpty())
+        m_rootStated = true;
+    return KeyHandle(keyNode(path));
 }
 
 const RegistryValue* HiveData::findValue(const QString& path, const QString& name) const
@@ -230,10 +201,10 @@ bool HiveData::hasValue(KeyHandle key, const QString& name) const
 
 bool HiveData::setValue(const QString& path, const QString& name, const RegistryValue& value)
 {
-    Node* node = findNode(path);
-    if (node)
-        setValue(KeyHandle(node), name, value);
-    return node != nullptr;
+    if (!hasKey(path))
+        return false;
+    setValue(KeyHandle(keyNode(path)), name, value);
+    return true;
 }
 
 void HiveData::setValue(KeyHandle key, const QString& name, const RegistryValue& value)
@@ -244,21 +215,32 @@ void HiveData::setValue(KeyHandle key, const QString& name, const RegistryValue&
 
 QStringList HiveData::subkeyNames(const QString& path) const
 {
+    // A key's subkeys, those only deeper keys imply among them, sort straight
+    // after it, each with everything below it before the next.
     QStringList names;
-    if (const Node* node = findNode(path)) {
-        for (const auto& entry : node->subkeys)
-            names.append(entry.second->name);
+    const qsizetype start = path.isEmpty() ? 0 : path.size() + 1;
+    for (auto it = path.isEmpty() ? m_keys.begin() : m_keys.upper_bound(path);
+         it != m_keys.end() && isBelow(it->first, path); ++it) {
+        const QStringView below = QStringView(it->first).sliced(start);
+        const qsizetype end = below.indexOf(u'\\');
+        const QStringView name = end < 0 ? below : below.first(end);
+        if (names.isEmpty() || !sameRegistryName(names.last(), name))
+            names.append(name.toString());
     }
     return names;
 }
 
 void HiveData::removeKey(const QString& path)
 {
-    Node* node = path.isEmpty() ? nullptr : findNode(path);
-    if (!node)
+    if (path.isEmpty())
         return;
-    Node* parent = node->parent;
-    parent->subkeys.erase(parent->subkeys.find(QStringView(node->name)));
+    auto it = m_keys.lower_bound(path);
+    while (it != m_keys.end() && (sameRegistryName(it->first, path) || isBelow(it->first, path)))
+        it = m_keys.erase(it);
+    // Its parent stays, as a key of its own once nothing implies it.
+    const QString parent = parentOf(path).toString();
+    if (!parent.isEmpty() && !hasKey(parent))
+        m_keys.try_emplace(casedLike(parent));
 }
 
 void HiveData::removeValue(const QString& path, const QString& name)
@@ -297,40 +279,51 @@ void HiveData::appendLinesBelowValues(KeyHandle key, const QStringList& lines)
     key.m_node->key.linesBelowValues += lines;
 }
 
-void HiveData::setSourceLines(const QString& path, const QStringList& lines)
+void HiveData::endKeyBlock(KeyHandle key, std::optional<HiveKey::Source> source)
 {
-    if (Node* node = findNode(path)) {
-        node->encodedIn.reset();
-        node->key.sourceLines = lines;
+    Node& node = *key.m_node;
+    node.encodedIn.reset();
+    if (++node.blocks > 1 || !source) {
+        node.key.source.reset();
+        return;
     }
+    node.key.source = std::move(source);
+    node.key.source->bytes.squeeze();
+}
+
+template <typename Visit>
+void HiveData::walk(const Visit& visit) const
+{
+    if (m_rootStated || !m_root.key.values.isEmpty())
+        visit(QString(), m_root);
+    for (const auto& [path, node] : m_keys)
+        visit(path, node);
 }
 
 std::vector<HiveData::StatedKey> HiveData::keys() const
 {
     std::vector<StatedKey> result;
-    QString path;
-    m_root->walk(path, [&](const QString& at, const Node& node) { result.push_back({at, &node.key}); });
+    result.reserve(m_keys.size() + 1);
+    walk([&](const QString& at, const Node& node) { result.push_back({at, &node.key}); });
     return result;
 }
 
-QByteArray HiveData::encodedKeys(const RegFileForm& form, const KeyEncoder& encode) const
+void HiveData::appendEncodedKeys(QByteArray& out, const RegFileForm& form, const KeyEncoder& encode) const
 {
-    std::vector<const Node*> written;
-    qsizetype size = 0;
-    QString path;
-    m_root->walk(path, [&](const QString& at, const Node& node) {
+    walk([&](const QString& at, const Node& node) {
+        // A key as the file had it costs no more to encode again than to
+        // copy, and keeping its bytes would hold the file twice.
+        if (node.key.source) {
+            out += encode(at, node.key, form);
+            return;
+        }
         if (node.encodedIn != form) {
             node.encoded = encode(at, node.key, form);
+            node.encoded.squeeze();
             node.encodedIn = form;
         }
-        written.push_back(&node);
-        size += node.encoded.size();
+        out += node.encoded;
     });
-    QByteArray out;
-    out.reserve(size);
-    for (const Node* node : written)
-        out += node->encoded;
-    return out;
 }
 
 } // namespace tempovane

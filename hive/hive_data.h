@@ -29,8 +29,13 @@ struct HiveKey {
     // so that they stay where they stood and take in none of them.
     QStringList linesBelowValues;
     // The key exactly as the file had it, from its key line on, while nothing
-    // in it has changed since: written back as it stands.
-    std::optional<QStringList> sourceLines;
+    // in it has changed since: written back as it stands, in the form it
+    // was read in. Held as the file's bytes, not as text, at half the cost.
+    struct Source {
+        QByteArray bytes;
+        RegFileForm form;
+    };
+    std::optional<Source> source;
 };
 
 // Orders key paths as a tree (a key's subkeys right after it), ignoring case.
@@ -47,12 +52,25 @@ bool sameRegistryName(QStringView a, QStringView b);
 bool isValidKeyPath(const QString& path);
 bool isValidValueName(const QString& name);
 
-// The keys and values of the current user's part, as held in memory: a tree
-// of keys, each holding its own name, so that a key many levels down costs
-// memory and time in proportion to its path, not to its path times its depth.
-// Callers pass valid key paths and value names.
+// The keys and values of the current user's part, as held in memory: the
+// keys by their paths, in tree order. A key that only a deeper key line
+// names is held by nothing but that path, so that a key many levels down
+// costs memory and time in proportion to its path, not to its path times
+// its depth. Callers pass valid key paths and value names.
 class HiveData {
-    struct Node;
+    // A key's entry: what it holds, and what encode made of it while it has
+    // not changed since.
+    struct Node {
+        HiveKey key;
+        mutable QByteArray encoded;
+        mutable std::optional<RegFileForm> encodedIn;
+        int blocks = 0;  // the key's own runs of lines in the file read
+        void changed()
+        {
+            key.source.reset();
+            encodedIn.reset();
+        }
+    };
 
 public:
     // A key found once and then changed line by line, as a reader does.
@@ -103,7 +121,10 @@ public:
     void setComment(KeyHandle key, const QString& name, const QString& comment);
     void appendLines(KeyHandle key, const QStringList& lines);
     void appendLinesBelowValues(KeyHandle key, const QStringList& lines);
-    void setSourceLines(const QString& path, const QStringList& lines);
+    // The end of a key's lines read from a file: the only ones of the key
+    // are its source, unless what they say is not what they write (a
+    // deletion among them). A key written twice is written anew.
+    void endKeyBlock(KeyHandle key, std::optional<HiveKey::Source> source);
 
     // The keys a file states, in tree order: every key but those only
     // implied by a subkey, and the root only when it holds something or
@@ -113,18 +134,28 @@ public:
         const HiveKey* key;
     };
     std::vector<StatedKey> keys() const;
-    // Those keys as encode writes them in the form. A key that has not
-    // changed since it was last encoded costs a copy, so that changing one
-    // value of a large hive does not write every value out anew.
+    // Those keys as encode writes them in the form, after what out holds. A
+    // key changed since it was read, and not since it was last encoded,
+    // costs a copy, so that changing one value of a large hive does not
+    // write every value out anew.
     using KeyEncoder = std::function<QByteArray(const QString& path, const HiveKey&, const RegFileForm&)>;
-    QByteArray encodedKeys(const RegFileForm& form, const KeyEncoder& encode) const;
+    void appendEncodedKeys(QByteArray& out, const RegFileForm& form, const KeyEncoder& encode) const;
 
 private:
     Node* findNode(const QString& path) const;
-    // Adds what is missing along the path; added tells whether anything was.
-    Node* makeNode(const QString& path, bool impliedParents, bool& added);
+    // The key's own entry, made where it is only implied or missing.
+    Node* keyNode(const QString& path);
+    // Every key a file states, in tree order, with its path.
+    template <typename Visit>
+    void walk(const Visit& visit) const;
 
-    std::unique_ptr<Node> m_root;
+    // The path with the case of the keys already on its way.
+    QString casedLike(const QString& path) const;
+
+    // The root is there in every hive; only a file's key line states it.
+    mutable Node m_root;
+    bool m_rootStated = false;
+    mutable std::map<QString, Node, KeyPathLess> m_keys;  // every key but the root
 };
 
 } // namespace tempovane

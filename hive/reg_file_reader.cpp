@@ -1,133 +1,15 @@
 #include "hive/reg_file_reader.h"
 
 #include "hive/reg_file_writer.h"
+#include "hive/reg_value_syntax.h"
 
 #include <QCoreApplication>
 #include <QStringView>
-#include <map>
 #include <optional>
 
 namespace tempovane {
 
 namespace {
-
-std::optional<quint32> hexNumber(QStringView digits)
-{
-    if (digits.isEmpty() || digits.size() > 8)
-        return std::nullopt;
-    quint32 number = 0;
-    for (QChar c : digits) {
-        const char16_t u = c.unicode();
-        const int digit = u >= '0' && u <= '9' ? u - '0'
-            : u >= 'a' && u <= 'f'             ? u - 'a' + 10
-            : u >= 'A' && u <= 'F'             ? u - 'A' + 10
-                                               : -1;
-        if (digit < 0)
-            return std::nullopt;
-        number = (number << 4) | quint32(digit);
-    }
-    return number;
-}
-
-// Comma-separated pairs; a comma after the last pair is allowed, as regedit
-// allows it.
-std::optional<QByteArray> hexBytes(QStringView text)
-{
-    QByteArray bytes;
-    text = text.trimmed();
-    if (text.endsWith(u','))
-        text.chop(1);
-    if (text.trimmed().isEmpty())
-        return bytes;
-    for (QStringView token : text.split(u',')) {
-        token = token.trimmed();
-        const auto byte = token.size() <= 2 ? hexNumber(token) : std::nullopt;
-        if (!byte)
-            return std::nullopt;
-        bytes.append(char(*byte));
-    }
-    return bytes;
-}
-
-// Reads a quoted text starting at pos (which holds the opening quote) and
-// moves pos past the closing quote.
-std::optional<QString> readQuoted(QStringView line, qsizetype& pos)
-{
-    QString text;
-    for (qsizetype i = pos + 1; i < line.size(); ++i) {
-        QChar c = line[i];
-        if (c == u'"') {
-            pos = i + 1;
-            return text;
-        }
-        if (c == u'\\') {
-            if (++i >= line.size())
-                return std::nullopt;
-            switch (line[i].unicode()) {
-            case u'\\':
-            case u'"':
-                c = line[i];
-                break;
-            case u'n':
-                c = u'\n';
-                break;
-            case u'r':
-                c = u'\r';
-                break;
-            case u'0':
-                c = u'\0';
-                break;
-            default:
-                return std::nullopt;
-            }
-        }
-        text += c;
-    }
-    return std::nullopt;
-}
-
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
-void skipBlanks(QStringView line, qsizetype& pos)
-{
-    while (pos < line.size() && isBlank(line[pos]))
-        ++pos;
-}
-
-// Splits unquoted data from a comment after it: the comment keeps the blanks
-// before its ";".
-QStringView withoutComment(QStringView data, QString& comment)
-{
-    qsizetype start = data.indexOf(u';');
-    if (start < 0)
-        return data;
-    while (start > 0 && isBlank(data[start - 1]))
-        --start;
-    comment = data.mid(start).toString();
-    return data.left(start);
-}
-
-bool isStringType(quint32 type)
-{
-    return type == RegString || type == RegExpandString || type == RegMultiString;
-}
-
-// String data written as hex under the old header holds code page bytes,
-// which the registry keeps as UTF-16LE.
-QByteArray widenedFromCodePage(const QByteArray& bytes)
-{
-    QByteArray wide;
-    wide.reserve(bytes.size() * 2);
-    for (char byte : bytes) {
-        const char16_t unit = windows1252Char(uchar(byte)).unicode();
-        wide.append(char(unit & 0xff));
-        wide.append(char(unit >> 8));
-    }
-    return wide;
-}
 
 // Lines end in CRLF, LF or a lone CR; each line's own end is kept beside it
 // (none for the last).
@@ -153,13 +35,6 @@ bool isCurrentUserRoot(QStringView root)
 {
     return root.compare(QLatin1StringView("HKEY_CURRENT_USER"), Qt::CaseInsensitive) == 0
         || root.compare(QLatin1StringView("HKCU"), Qt::CaseInsensitive) == 0;
-}
-
-// Below path, or path itself.
-bool isWithin(const QString& candidate, const QString& path)
-{
-    return candidate.size() >= path.size() && sameRegistryName(QStringView(candidate).left(path.size()), path)
-        && (candidate.size() == path.size() || candidate[path.size()] == u'\\');
 }
 
 // What the registry would refuse in a key's path, or nothing.
@@ -240,12 +115,6 @@ public:
             }
         }
         endBlock();
-        if (!m_codePage) {
-            for (const auto& [path, block] : m_blocks) {
-                if (block.once && block.asWritten)
-                    m_file.data.setSourceLines(path, block.lines);
-            }
-        }
         return std::move(m_file);
     }
 
@@ -258,7 +127,6 @@ private:
         QString path;
         QStringList lines;
         bool asWritten = true;  // no deletion in it: writing the lines back gives the same key
-        bool once = true;       // the only block of its key
     };
 
     // A line as it is kept: its text and its own line end.
@@ -341,9 +209,11 @@ private:
             return;
         while (!m_block.lines.isEmpty() && m_block.lines.last().trimmed().isEmpty())
             m_block.lines.removeLast();
-        const auto [it, added] = m_blocks.try_emplace(m_block.path, m_block);
-        if (!added)
-            it->second.once = false;
+        // Under the old header the text is another form's.
+        std::optional<HiveKey::Source> source;
+        if (m_block.asWritten && !m_codePage)
+            source = HiveKey::Source{keptKeyBytes(m_block.lines, m_file.form), m_file.form};
+        m_file.data.endKeyBlock(m_currentKey, std::move(source));
     }
 
     // What the registry would make of a key line: nothing when it cannot
@@ -409,7 +279,6 @@ private:
             // The root stays: deleting it deletes nothing.
             if (!key.path.isEmpty()) {
                 m_file.data.removeKey(key.path);
-                forgetBlocksWithin(key.path);
             }
             m_target = Target::DeletedKey;
         } else {
@@ -442,15 +311,6 @@ private:
     {
         return m_target == Target::OwnKey
             || (m_target == Target::UnreadableKey && m_unreadableKeyUnder == Target::OwnKey);
-    }
-
-    // A key deleted and named again later starts afresh: what was read of
-    // it before the deletion is gone with it.
-    void forgetBlocksWithin(const QString& path)
-    {
-        auto it = m_blocks.lower_bound(path);
-        while (it != m_blocks.end() && isWithin(it->first, path))
-            it = m_blocks.erase(it);
     }
 
     void startKeptKey()
@@ -566,6 +426,11 @@ private:
             if (!text)
                 return unfinishedHex();
             const bool cutOff = entry.commaAfterLastByte && takeBlankLineOrEnd();
+            // A line of it that is not UTF-8 makes the whole value one that
+            // cannot be read, as the line would be on its own: its comment,
+            // written after a new value, would take that value down with it.
+            if (hasRawBytes(*text) || hasRawBytes(entry.comment))
+                return notUtf8();
             const auto bytes = hexBytes(*text);
             if (!bytes)
                 return QCoreApplication::translate("RegistryHive", "bytes that are not comma-separated hexadecimal pairs");
@@ -632,7 +497,6 @@ private:
     Target m_unreadableKeyUnder = Target::Nothing;
     HiveData::KeyHandle m_currentKey;
     Block m_block;
-    std::map<QString, Block, KeyPathLess> m_blocks;
 };
 
 } // namespace

@@ -185,6 +185,16 @@ QByteArray byteOrderMark(const RegFileForm& form)
     return {};
 }
 
+QString decodeRegText(const QByteArray& bytes, const RegFileForm& form)
+{
+    if (form.encoding == RegFileEncoding::Utf16LE) {
+        QString text(bytes.size() / 2, Qt::Uninitialized);
+        qFromLittleEndian<quint16>(bytes.constData(), text.size(), text.data());
+        return text;
+    }
+    return utf8ByLine(bytes);
+}
+
 QByteArray encodeRegText(const QString& text, const RegFileForm& form)
 {
     if (form.encoding == RegFileEncoding::Utf16LE) {

@@ -81,8 +81,9 @@ inline constexpr char CodePageRegFileHeader[] = "REGEDIT4";
 std::optional<DecodedRegFile> decodeRegFile(const QByteArray& bytes, RegFileTextError& error);
 // What a file in the form begins with: its byte-order mark, if any.
 QByteArray byteOrderMark(const RegFileForm& form);
-// Text stored in the form's encoding (without the mark).
+// Text stored in the form's encoding (without the mark), and back.
 QByteArray encodeRegText(const QString& text, const RegFileForm& form);
+QString decodeRegText(const QByteArray& bytes, const RegFileForm& form);
 
 QChar windows1252Char(uchar byte);
 

@@ -153,13 +153,7 @@ void appendEntry(QString& out, const NamedValue& entry, const QString& eol)
 
 QString keyText(const QString& path, const HiveKey& key, const QString& eol)
 {
-    QString out;
-    if (key.sourceLines) {
-        appendLines(out, *key.sourceLines, eol);
-        appendBreak(out, eol);
-        return out;
-    }
-    out = u'[' + RootKeyName;
+    QString out = u'[' + RootKeyName;
     if (!path.isEmpty())
         out += u'\\' + path;
     out += u']' + eol;
@@ -181,10 +175,27 @@ QString keyText(const QString& path, const HiveKey& key, const QString& eol)
 
 QByteArray encodedKey(const QString& path, const HiveKey& key, const RegFileForm& form)
 {
+    if (key.source) {
+        const QString eol = lineEndText(form.lineEnd);
+        if (key.source->form != form) {
+            QString text = decodeRegText(key.source->bytes, key.source->form);
+            appendBreak(text, eol);
+            return encodeRegText(text, form);
+        }
+        const bool endsInCr = key.source->bytes.endsWith(encodeRegText(QStringLiteral("\r"), form));
+        return key.source->bytes + encodeRegText(endsInCr && eol.startsWith(u'\n') ? QStringLiteral("\r") : eol, form);
+    }
     return encodeRegText(keyText(path, key, lineEndText(form.lineEnd)), form);
 }
 
 } // namespace
+
+QByteArray keptKeyBytes(const QStringList& lines, const RegFileForm& form)
+{
+    QString out;
+    appendLines(out, lines, lineEndText(form.lineEnd));
+    return encodeRegText(out, form);
+}
 
 QString valueLines(const QString& name, const RegistryValue& value)
 {
@@ -206,8 +217,10 @@ QByteArray serialiseRegFile(const RegFile& file)
         appendLines(kept, lines, eol);
         appendBreak(kept, eol);
     }
-    return byteOrderMark(file.form) + encodeRegText(head, file.form) + file.data.encodedKeys(file.form, encodedKey)
-        + encodeRegText(kept, file.form);
+    QByteArray out = byteOrderMark(file.form) + encodeRegText(head, file.form);
+    file.data.appendEncodedKeys(out, file.form, encodedKey);
+    out += encodeRegText(kept, file.form);
+    return out;
 }
 
 QByteArray serialiseRegFile(const HiveData& data)

@@ -16,6 +16,11 @@ QByteArray serialiseRegFile(const HiveData& data);
 
 namespace tempovane {
 
+// The lines of a key read from a file, as the writer writes them back
+// while the key is unchanged, in the form they were read in: without the
+// line break that ends the key, which takes the form it is written in.
+QByteArray keptKeyBytes(const QStringList& lines, const RegFileForm& form);
+
 // A value as the file writes it: its line, and continuation lines for long
 // hex data, each ended by "\n".
 QString valueLines(const QString& name, const RegistryValue& value);

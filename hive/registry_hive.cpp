@@ -1,5 +1,6 @@
 #include "hive/registry_hive.h"
 
+#include "hive/hive_messages.h"
 #include "hive/reg_file_reader.h"
 #include "hive/reg_file_writer.h"
 #include "hive/settling_read.h"
@@ -24,85 +25,6 @@ QString lockPath(const QString& target)
 // written again; one that goes on writing all the while has the last word
 // after this many rounds.
 constexpr int MergesInASave = 8;
-
-QString detailOf(const FileFailure& failure, const QString& filePath)
-{
-    return failure.path == filePath ? failure.reason : failure.path + QStringLiteral(": ") + failure.reason;
-}
-
-AppError readError(const FileFailure& failure, const QString& filePath)
-{
-    //: %1 is the settings file's path, %2 why it cannot be read
-    return AppError(QCoreApplication::translate("RegistryHive", "The settings file \"%1\" cannot be read: %2")
-                        .arg(filePath, detailOf(failure, filePath)));
-}
-
-QString writeMessage(const FileFailure& failure, const QString& filePath)
-{
-    //: %1 is the settings file's path, %2 why the save failed
-    return QCoreApplication::translate("RegistryHive", "The settings cannot be saved to \"%1\": %2").arg(filePath, detailOf(failure, filePath));
-}
-
-// What failed, whole, for the caller's own words: the path and the reason.
-QString causeOf(const FileFailure& failure)
-{
-    return failure.path + QStringLiteral(": ") + failure.reason;
-}
-
-RegistryWriteError writeError(const FileFailure& failure, const QString& filePath)
-{
-    return RegistryWriteError(writeMessage(failure, filePath), causeOf(failure));
-}
-
-AppError damagedError(const QString& filePath, const RegFileError& error, const QString& movedTo)
-{
-    //: %1 is the settings file's path, %2 a line number, %3 what is wrong with the line, %4 the path the file was moved to
-    return AppError(QCoreApplication::translate("RegistryHive", "The settings file \"%1\" is damaged at line %2 (%3). "
-                                   "It was moved to \"%4\" and the settings start afresh")
-                        .arg(filePath, QString::number(error.line), error.reason, movedTo));
-}
-
-AppError damagedAndStuckError(const QString& filePath, const RegFileError& error, const FileFailure& failure)
-{
-    //: %1 is the settings file's path, %2 a line number, %3 what is wrong with the line, %4 why it could not be moved
-    return AppError(QCoreApplication::translate("RegistryHive", "The settings file \"%1\" is damaged at line %2 (%3) "
-                                   "and could not be moved aside (%4). The stored settings are not used")
-                        .arg(filePath, QString::number(error.line), error.reason, detailOf(failure, filePath)));
-}
-
-QString danglingLinkMessage(const QString& filePath, const QString& target)
-{
-    //: %1 is the settings file's path, %2 the path the link points to
-    return QCoreApplication::translate("RegistryHive", "The settings file \"%1\" is a link to \"%2\", which does not exist. "
-                          "The settings start from their defaults")
-        .arg(filePath, target);
-}
-
-// Names the first few lines; a file with thousands of them gets a message
-// that fits on a screen.
-QString unreadableLinesMessage(const QString& filePath, const QList<RegFileError>& lines)
-{
-    QStringList parts;
-    constexpr qsizetype Shown = 60;
-    constexpr qsizetype Named = 5;
-    for (const RegFileError& line : lines.first(std::min(lines.size(), Named))) {
-        const QString text = line.text.trimmed();
-        //: One unreadable line in the message about them: %1 its number, %2 its text, %3 what is wrong with it
-        parts << QCoreApplication::translate("RegistryHive", "line %1, %2 (%3)")
-                     .arg(QString::number(line.line), text.size() > Shown ? text.left(Shown) + u'\u2026' : text,
-                          line.reason);
-    }
-    if (const qsizetype more = lines.size() - Named; more > 0)
-        //: After the first five unreadable lines; %1 is two or more
-        parts.last() += more == 1 ? QCoreApplication::translate("RegistryHive", "; and one more line") : QCoreApplication::translate("RegistryHive", "; and %1 more lines").arg(more);
-    const QString count = lines.size() == 1 ? QCoreApplication::translate("RegistryHive", "a line that cannot be read. It is kept as it stands")
-                                            //: %1 is two or more
-                                            : QCoreApplication::translate("RegistryHive", "%1 lines that cannot be read. They are kept as they stand")
-                                                  .arg(lines.size());
-    //: %1 is the settings file's path; %2 is "a line that cannot be read. It is kept as it stands" or its plural, which "and not used" goes on from (a translation may take those words into %2); %3 names the lines one by one
-    return QCoreApplication::translate("RegistryHive", "The settings file \"%1\" has %2 and not used: %3")
-        .arg(filePath, count, parts.join(QStringLiteral("; ")));
-}
 
 } // namespace
 
@@ -296,6 +218,10 @@ void RegistryHive::writeChanges()
         throw FileFailure{target, QCoreApplication::translate("RegistryHive", "another program is writing the file"), FileFailure::Kind::Busy};
     if (const std::optional<QString> damage = syncLocked(target, content))
         throwDamage(*damage);
+    // The copy in memory stands for what was read: only its digest is kept
+    // to tell whether the file changes, so as not to hold the file twice.
+    std::optional<ContentDigest> seen = digestOfContent(content);
+    content.reset();
     step(SaveStep::ReadUnderLock);
     for (int merge = 0; m_changed; ++merge) {
         const bool watching = merge < MergesInASave;
@@ -305,13 +231,16 @@ void RegistryHive::writeChanges()
         step(SaveStep::BeforeRename);
         // Most saves of another program that overlap this one are met here,
         // before anything is replaced.
-        if (watching && !isUnchanged(target, file, content)) {
+        if (watching && !isUnchanged(target, file, seen, content)) {
             if (const std::optional<QString> damage = syncLocked(target, content))
                 throwDamage(*damage);
+            seen = digestOfContent(content);
+            content.reset();
             continue;
         }
+        step(SaveStep::AtRename);
         Replacement::Outcome outcome = replacement.putInPlace();
-        m_source = Source{true, bytes};
+        m_source = Source{true, digestOf(bytes)};
         // Not the stamp of what was written: a program that replaced the file
         // right after could leave one that looks the same. The next read looks.
         m_stamp.reset();
@@ -319,7 +248,7 @@ void RegistryHive::writeChanges()
         // The new file is in place: what fails from here on fails no save.
         std::optional<FileContent> lost;
         try {
-            lost = watching ? replacedSave(outcome, file, content) : std::nullopt;
+            lost = watching ? replacedSave(outcome, file, seen) : std::nullopt;
         } catch (const FileFailure&) {
             return;
         }
@@ -329,7 +258,7 @@ void RegistryHive::writeChanges()
         adopt(lost);
         m_changed = true;
         file = std::move(outcome.written);
-        content = FileContent{bytes, {}};
+        seen = digestOf(bytes);
     }
 }
 
@@ -349,6 +278,13 @@ ResolvedPath RegistryHive::writableTarget()
     return resolvePath(m_filePath);
 }
 
+std::optional<ContentDigest> RegistryHive::digestOfContent(const std::optional<FileContent>& content)
+{
+    if (!content)
+        return std::nullopt;
+    return digestOf(content->bytes);
+}
+
 std::optional<FileContent> RegistryHive::readSettled(const std::optional<OpenFile>& file) const
 {
     if (!file)
@@ -361,16 +297,16 @@ std::optional<FileContent> RegistryHive::readSettled(const std::optional<OpenFil
 
 bool RegistryHive::isSaveInProgress(const FileContent& content) const
 {
-    const bool exportStood = m_source && !m_source->bytes.isEmpty() && m_source->bytes != content.bytes;
-    return exportStood && looksCutShort(content.bytes);
+    return looksCutShort(content.bytes) && m_source && m_source->digest.size > 0
+        && m_source->digest != digestOf(content.bytes);
 }
 
 bool RegistryHive::isUnchanged(const QString& target, std::optional<OpenFile>& file,
-                               std::optional<FileContent>& content) const
+                               const std::optional<ContentDigest>& seen, std::optional<FileContent>& content) const
 {
     if (file && file->isAt(target)) {
         FileContent now = file->read();
-        if (content && now.bytes == content->bytes)
+        if (seen && digestOf(now.bytes) == *seen)
             return true;
         content = looksCutShort(now.bytes) ? settledContent(*file, std::move(now), m_lockWait) : std::move(now);
         return false;
@@ -390,7 +326,7 @@ bool RegistryHive::isUnchanged(const QString& target, std::optional<OpenFile>& f
 
 std::optional<FileContent> RegistryHive::replacedSave(const Replacement::Outcome& outcome,
                                                       const std::optional<OpenFile>& file,
-                                                      const std::optional<FileContent>& content) const
+                                                      const std::optional<ContentDigest>& seen) const
 {
     const OpenFile* replaced = file ? &*file : nullptr;
     if (outcome.replacedKnown) {
@@ -402,7 +338,7 @@ std::optional<FileContent> RegistryHive::replacedSave(const Replacement::Outcome
     if (!replaced)
         return std::nullopt;
     FileContent now = replaced->read();
-    if (file && replaced == &*file && content && now.bytes == content->bytes)
+    if (file && replaced == &*file && seen && digestOf(now.bytes) == *seen)
         return std::nullopt;
     return looksCutShort(now.bytes) ? settledContent(*replaced, std::move(now), m_lockWait) : now;
 }
@@ -426,7 +362,9 @@ void RegistryHive::reportUnreadableLines()
 {
     QList<RegFileError> fresh;
     for (const RegFileError& line : m_file.unreadable) {
-        const QString identity = line.reason + u'\n' + line.text;
+        // By a hash of what is wrong and the line: a file of a million such
+        // lines would hold them all again.
+        const size_t identity = qHashMulti(0, line.reason, line.text);
         if (!m_reportedLines.contains(identity)) {
             m_reportedLines.insert(identity);
             fresh.append(line);
@@ -526,7 +464,7 @@ std::optional<QString> RegistryHive::syncLocked(const QString& target, const std
 
 std::optional<RegFileError> RegistryHive::adopt(const std::optional<FileContent>& content)
 {
-    const Source source{content.has_value(), content ? content->bytes : QByteArray()};
+    const Source source{content.has_value(), content ? digestOf(content->bytes) : ContentDigest{}};
     if (m_source && *m_source == source)
         return std::nullopt;
     m_damagedInPlace = false;

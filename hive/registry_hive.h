@@ -68,7 +68,10 @@ public:
 
     // The moments of a save where another program's write is looked for,
     // for tests to write there.
-    enum class SaveStep { ReadUnderLock, BeforeRename, AfterRename };
+    // AtRename comes after the last look before the rename: what another
+    // program's rename puts in place then, the rename's exchange of names
+    // hands back.
+    enum class SaveStep { ReadUnderLock, BeforeRename, AtRename, AfterRename };
     void watchSaveSteps(std::function<void(SaveStep)> watcher) { m_saveSteps = std::move(watcher); }
 
 private:
@@ -83,7 +86,7 @@ private:
     // What the copy in memory was read from.
     struct Source {
         bool exists = false;
-        QByteArray bytes;
+        ContentDigest digest;
         bool operator==(const Source&) const = default;
     };
 
@@ -111,13 +114,15 @@ private:
     // whole export stood.
     bool isSaveInProgress(const FileContent& content) const;
     // Expects the lock to be held: whether the file at target is still the
-    // one read, with the bytes read. Where it is not, file and content are
-    // what is there now.
-    bool isUnchanged(const QString& target, std::optional<OpenFile>& file, std::optional<FileContent>& content) const;
+    // one read, with the bytes seen (nothing where there was no file). Where
+    // it is not, file and content are what is there now.
+    bool isUnchanged(const QString& target, std::optional<OpenFile>& file, const std::optional<ContentDigest>& seen,
+                     std::optional<FileContent>& content) const;
     // The save of another program that the rename replaced, if any: what it
     // wrote into the file read, or a file of its own.
     std::optional<FileContent> replacedSave(const Replacement::Outcome& outcome, const std::optional<OpenFile>& file,
-                                            const std::optional<FileContent>& content) const;
+                                            const std::optional<ContentDigest>& seen) const;
+    static std::optional<ContentDigest> digestOfContent(const std::optional<FileContent>& content);
     // Where the file really is; creates its folder where the path leads
     // through no link. Throws FileFailure.
     ResolvedPath writableTarget();
@@ -142,7 +147,7 @@ private:
     LockWaiter m_lockWaiter;
     std::function<void(SaveStep)> m_saveSteps;
     QString m_lastReported;
-    QSet<QString> m_reportedLines;
+    QSet<size_t> m_reportedLines;
     RegFile m_file;
     std::optional<Source> m_source;  // none before the first read and after a failed write
     std::optional<FileStamp> m_stamp;  // of the file m_source came from, when known

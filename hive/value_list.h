@@ -67,8 +67,8 @@ public:
 
     const_iterator begin() const { return {&m_slots, m_first}; }
     const_iterator end() const { return {&m_slots, -1}; }
-    qsizetype size() const { return m_positions.size(); }
-    bool isEmpty() const { return m_positions.isEmpty(); }
+    qsizetype size() const { return m_count; }
+    bool isEmpty() const { return m_count == 0; }
 
     const NamedValue* find(const QString& name) const;
     NamedValue* find(const QString& name);
@@ -82,10 +82,18 @@ public:
     NamedValue* last();
 
 private:
+    // Where the value is, or -1.
+    qsizetype positionOf(const QString& name) const;
+
+    // A few values are found by looking at each; an index by name would cost
+    // a key holding one value more than its text.
+    static constexpr qsizetype Unindexed = 8;
     // A removed value leaves its slot empty: the slots never outnumber the
     // values ever set.
     std::vector<Slot> m_slots;
-    QHash<QString, qsizetype> m_positions;  // by case-folded name
+    qsizetype m_count = 0;
+    bool m_indexed = false;
+    QMultiHash<size_t, qsizetype> m_positions;  // by a hash of the case-folded name, once indexed
     qsizetype m_first = -1;
     qsizetype m_last = -1;
 };

@@ -39,7 +39,7 @@ trap 'rm -rf "$work"' EXIT
 phrases=(
   "(# kB; # KiB installed)"
   "the program is # MB instead of # MB"
-  "The first build takes about # minutes on # idle cores: # s of CPU time (measured without a compiler cache, in # s at a load average of # before and # after"
+  "The first build takes # s of CPU time: about # min on two idle cores (measured without a compiler cache, in # s on # cores at a load average of # before and # after"
 )
 # readme_figures INDEX [NEW_NUMBER...]: prints the numbers of phrase INDEX in
 # the README, one a line; with new numbers, writes them in place instead.
@@ -85,7 +85,9 @@ if [ "$build_type" != RelWithDebInfo ]; then
   exit 77
 fi
 program_bytes=$(stat -c %s "$build/ui/tempovane")
-cmake --install "$build" --strip --prefix "$work/prefix" >/dev/null
+# Named by its component, the install leaves install_manifest.txt, the record
+# of a real install that the README's uninstall lines read, as it is.
+cmake --install "$build" --component Unspecified --strip --prefix "$work/prefix" >/dev/null
 stripped_bytes=$(stat -c %s "$work/prefix/bin/tempovane")
 
 if [ -z "$deb_folder" ]; then
@@ -122,17 +124,18 @@ report "installed size" "$installed_kib" "${deb_figures[1]}" KiB 0
 report "program, stripped ($stripped_bytes bytes)" "$stripped_mb" "${program_figures[0]}" MB 2
 report "program, as built ($program_bytes bytes)" "$program_mb" "${program_figures[1]}" MB 1
 if [ -n "${build_seconds:-}" ]; then
-  # The CPU time shared by the cores, as on a machine with nothing else to do.
-  minutes=$(awk -v c="$cpu_seconds" -v n="$(nproc)" 'BEGIN { m = int(c / n / 60 + 0.5); print (m < 1 ? 1 : m) }')
-  echo "first build: $cpu_seconds s of CPU time, about $minutes minutes on $(nproc) idle cores; took $build_seconds s at a load average of $load_before before and $load_after after"
-  echo "  README: ${build_figures[2]} s of CPU time, about ${build_figures[0]} minutes on ${build_figures[1]} cores; ${build_figures[3]} s at ${build_figures[4]} and ${build_figures[5]} (not compared)"
+  # The CPU time shared by two cores, as on a small machine with nothing else
+  # to do: a figure a reader can use whatever machine measured it.
+  minutes=$(awk -v c="$cpu_seconds" 'BEGIN { m = int(c / 2 / 60 + 0.5); print (m < 1 ? 1 : m) }')
+  echo "first build: $cpu_seconds s of CPU time, about $minutes min on two idle cores; took $build_seconds s on $(nproc) cores at a load average of $load_before before and $load_after after"
+  echo "  README: ${build_figures[0]} s of CPU time, about ${build_figures[1]} min on two cores; ${build_figures[2]} s on ${build_figures[3]} cores at ${build_figures[4]} and ${build_figures[5]} (not compared)"
 fi
 
 if [ "$write" -eq 1 ]; then
   readme_figures 0 "$(printf '%.0f' "$deb_kb")" "$installed_kib"
   readme_figures 1 "$(printf '%.2f' "$stripped_mb")" "$(printf '%.1f' "$program_mb")"
   if [ -n "${build_seconds:-}" ]; then
-    readme_figures 2 "$minutes" "$(nproc)" "$cpu_seconds" "$build_seconds" "$load_before" "$load_after"
+    readme_figures 2 "$cpu_seconds" "$minutes" "$build_seconds" "$(nproc)" "$load_before" "$load_after"
   fi
   echo "wrote the figures into $readme"
 fi

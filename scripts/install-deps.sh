@@ -4,7 +4,8 @@
 #   scripts/install-deps.sh [run|package|screenshots|test]...
 #
 #   run      building the program with CMake and running it (a virtual
-#            display included, for machines without one)
+#            display included, for machines without one, and what takes a
+#            screenshot of it)
 #   package  building the Debian packages (scripts/package.sh)
 #   screenshots  running the program under openbox and taking pictures of it
 #            (scripts/screenshots.sh)
@@ -29,9 +30,13 @@ build_depends() {
 
 mapfile -t build < <(build_depends)
 build=(g++ make "${build[@]}")
-run=("${build[@]}" qt6-qpa-plugins qt6-translations-l10n fontconfig fonts-liberation2 tzdata xvfb xauth
+# x11-apps and netpbm for the screenshot command run_with_display.sh prints
+# (xwd and netpbm's converters: half what ImageMagick would add).
+run=("${build[@]}" qt6-qpa-plugins qt6-translations-l10n fontconfig fonts-liberation2 tzdata xvfb xauth x11-apps netpbm
   libcanberra-pulse sound-theme-freedesktop)
-package=("${build[@]}" dpkg-dev debhelper)
+# dpkg-buildpackage checks for build-essential itself, which
+# --no-install-recommends would otherwise leave out.
+package=("${build[@]}" build-essential dpkg-dev debhelper)
 screenshots=("${run[@]}" openbox xdotool x11-utils imagemagick)
 test=("${run[@]}" "${package[@]}" "${screenshots[@]}"
   libgtest-dev ccache fonts-dejavu-core fonts-noto-mono

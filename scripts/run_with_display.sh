@@ -23,8 +23,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   }
   trap end_display EXIT
   echo "No display was set: started a virtual X display on $DISPLAY."
-  echo "To look at it, take a screenshot from another shell (with imagemagick installed):"
-  echo "  DISPLAY=$DISPLAY import -window root ${TMPDIR:-/tmp}/tempovane.png"
+  echo "To look at it, take a screenshot from another shell:"
+  echo "  DISPLAY=$DISPLAY xwd -root -silent | xwdtopnm -quiet | pnmtopng >${TMPDIR:-/tmp}/tempovane.png"
   echo "Press Ctrl+C to stop."
 fi
 

@@ -27,6 +27,7 @@
 #include <QLocale>
 #include <QTimeZone>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -176,16 +177,23 @@ int runApplication(int argc, char** argv)
     // short by a termination's deadline; what still cannot be stored then is
     // named. The retries run only while something is kept: such a save
     // fails, and every failure is shown.
+    // Each retry that fails waits twice as long, up to a few seconds, so
+    // that a full disk is not read and written four times a second.
+    static constexpr std::chrono::milliseconds FirstRetry(250);
+    static constexpr std::chrono::milliseconds LongestRetry(8000);
     QTimer keptChanges;
-    keptChanges.setInterval(std::chrono::milliseconds(250));
     QObject::connect(&keptChanges, &QTimer::timeout, &application, [&hive, &errors, &keptChanges] {
         errors.guard([&hive] { hive.storeKeptChanges(std::chrono::milliseconds(0)); });
         if (!hive.hasKeptChanges())
             keptChanges.stop();
+        else
+            keptChanges.setInterval(std::min(keptChanges.intervalAsDuration() * 2, LongestRetry));
     });
     errors.whenShowing([&hive, &keptChanges] {
-        if (hive.hasKeptChanges() && !keptChanges.isActive())
+        if (hive.hasKeptChanges() && !keptChanges.isActive()) {
+            keptChanges.setInterval(FirstRetry);
             keptChanges.start();
+        }
     });
     form1.show();
     const int status = application.exec();

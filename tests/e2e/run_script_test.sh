@@ -2,6 +2,7 @@
 # scripts/run_with_display.sh run from a terminal without a display, then
 # stopped with Ctrl+C as it says: the clock closes the ordinary way (its
 # placement saved, exit status 0) and only then goes the virtual display.
+# The screenshot command it prints works with what scripts/run.sh installs.
 program=$1
 source "$(dirname "$0")/lib.sh"
 launcher="$(dirname "$0")/../../scripts/run_with_display.sh"
@@ -10,7 +11,7 @@ unset DISPLAY WAYLAND_DISPLAY
 # Job control gives the launcher a process group of its own, as a terminal
 # gives its foreground job; Ctrl+C is an interrupt to that whole group.
 set -m
-bash "$launcher" "$program" >"$work/run.log" 2>&1 &
+TMPDIR=$work bash "$launcher" "$program" >"$work/run.log" 2>&1 &
 launcher=$!
 set +m
 end_launcher() { kill -TERM -- "-$launcher" 2>/dev/null || true; }
@@ -24,6 +25,11 @@ counting() {
   [ -n "$window" ] && [[ "$(icon_name)" =~ Days ]]
 }
 wait_until counting && echo "ok: the clock runs on $display" || fail "no clock on $display: $(cat "$work/run.log")"
+
+screenshot=$(sed -n 's/^  \(DISPLAY=.*\.png\)$/\1/p' "$work/run.log")
+[ -n "$screenshot" ] || fail "the launcher printed no screenshot command: $(cat "$work/run.log")"
+(eval "$screenshot") && [ "$(head -c 4 "$work/tempovane.png" | tail -c 3)" == PNG ] &&
+  echo "ok: the printed screenshot command wrote a picture" || fail "the printed screenshot command: $screenshot"
 
 kill -INT -- "-$launcher"
 status=0

@@ -83,6 +83,8 @@ grep -q "Failed to create key data" "$work/app.log" && echo "ok: the box's messa
   || fail "message lost: $(cat "$work/app.log")"
 grep -q "Failed to set data for 'Flags'" "$work/app.log" && echo "ok: so did the placement's failure on closing" \
   || fail "placement failure lost: $(cat "$work/app.log")"
+grep -q "These settings were not saved to .*'title'.*'NormPos'" "$work/app.log" \
+  && echo "ok: at exit the error stream names the settings not saved" || fail "unsaved settings not named: $(cat "$work/app.log")"
 
 scenario "closing cannot save the placement, its box up"
 start_window_manager

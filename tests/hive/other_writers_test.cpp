@@ -87,7 +87,7 @@ TEST_P(EditorAfterASave, IsKeptByTheProgramsNextSave)
 TEST_F(OtherWritersTest, AnEditorsSaveInsideAProgramsSaveIsKept)
 {
     using Step = RegistryHive::SaveStep;
-    const Step steps[] = {Step::ReadUnderLock, Step::BeforeRename, Step::AfterRename};
+    const Step steps[] = {Step::ReadUnderLock, Step::BeforeRename, Step::AtRename, Step::AfterRename};
     std::mt19937 random(26);  // the same rounds on every run
     for (int round = 0; round < 200; ++round) {
         QDir(folder()).removeRecursively();
@@ -100,8 +100,8 @@ TEST_F(OtherWritersTest, AnEditorsSaveInsideAProgramsSaveIsKept)
         // the editor's last word, not the program's to keep.
         const bool byRename = random() % 2 == 0;
         const bool truncating = random() % 2 == 0;
-        const int opensAt = int(random() % 2);
-        const int writesAt = byRename ? opensAt : opensAt + int(random() % (3 - opensAt));
+        const int opensAt = int(random() % 3);
+        const int writesAt = byRename ? opensAt : opensAt + int(random() % (4 - opensAt));
         const QByteArray edited = fileWithTitle(QByteArray("editor") + QByteArray::number(round % 10));
         int editor = -1;
         bool written = false;
@@ -173,6 +173,36 @@ TEST_F(OtherWritersTest, AnEditorsSaveInProgressIsWaitedForAndKept)
         EXPECT_EQ(reader.readValue(Key, "title"), text("a much longer title from the editor")) << c.label;
         EXPECT_EQ(reader.readValue(Key, "font"), text("Arial")) << c.label;
     }
+}
+
+// Where the save may not wait (the clock's own, with no time to wait), an
+// editor's save in progress keeps the program's: reads go on with what was
+// read last, and the kept save is stored once the editor is done, with the
+// editor's text.
+TEST_F(OtherWritersTest, AnEditorsSaveInProgressKeepsASaveThatMayNotWait)
+{
+    writeBytes(path(), fileWithTitle("program"));
+    RegistryHive hive(path(), {}, std::chrono::milliseconds(0));
+    ASSERT_EQ(hive.readValue(Key, "title"), text("program"));
+    const int editor = ::open(QFile::encodeName(path()).constData(), O_WRONLY | O_TRUNC);
+    ASSERT_GE(editor, 0);
+
+    EXPECT_EQ(hive.readValue(Key, "title"), text("program"));
+    EXPECT_THROW(hive.writeString(Key, "font", "Arial"), RegistryBusyError);
+    EXPECT_TRUE(hive.hasKeptChanges());
+    EXPECT_EQ(hive.readValue(Key, "font"), text("Arial"));
+    hive.storeKeptChanges(std::chrono::milliseconds(0));
+    EXPECT_TRUE(hive.hasKeptChanges());
+    EXPECT_TRUE(readBytes(path()).isEmpty());
+
+    const QByteArray edited = fileWithTitle("the editor's");
+    ASSERT_EQ(::write(editor, edited.constData(), size_t(edited.size())), edited.size());
+    ::close(editor);
+    hive.storeKeptChanges(std::chrono::milliseconds(0));
+    EXPECT_FALSE(hive.hasKeptChanges());
+    RegistryHive reader(path());
+    EXPECT_EQ(reader.readValue(Key, "title"), text("the editor's"));
+    EXPECT_EQ(reader.readValue(Key, "font"), text("Arial"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EditorAfterASave,

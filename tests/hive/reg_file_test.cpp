@@ -340,6 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableLineCase{"continued_and_bad", "\"v\"=hex:01,\\\n  zz\n", 5},
                       UnreadableLineCase{"not_utf8", "\"w\"=\"\xff\"\n", 5},
                       UnreadableLineCase{"comment_not_utf8", "; caf\xe9\n", 5},
+                      UnreadableLineCase{"continued_onto_a_line_not_utf8", "\"v\"=hex:01,\\\n  02 ; caf\xe9\n", 5},
                       UnreadableLineCase{"continued_into_a_blank_line", "\"v\"=hex:01,\\\n\n", 5},
                       UnreadableLineCase{"comma_before_a_blank_line", "\"v\"=hex:01,\n\n", 5},
                       UnreadableLineCase{"continued_to_a_comma_before_a_blank_line", "\"v\"=hex:01,\\\n  02,\n \n", 5}),

@@ -28,6 +28,7 @@ const QString Key = QStringLiteral("Software\\Brackenlume\\Tempovane");
 
 using Arm = void (*)(int call, int error);
 using Disarm = int (*)(const char** failed);
+using Refuse = void (*)(const char* name, int error);
 
 // What stands before the save: nothing, or a file's bytes, or a link to it.
 struct FaultCase {
@@ -153,6 +154,14 @@ TEST_P(SaveFaults, EachCallFailingLeavesTheOldFileOrTheNewAndLosesNoValue)
                 EXPECT_EQ(now, before);
                 EXPECT_TRUE(message->startsWith(QStringLiteral("Failed to ")) && message->endsWith(reason))
                     << message->toStdString();
+                // Writing the new content names the settings file, not its temporary copy.
+                if (std::string(failed) == "write") {
+                    const QFileInfo stored(c.link ? place.stored() : place.file());
+                    EXPECT_EQ(*message, (c.seed ? QStringLiteral("Failed to set data for 'title': ")
+                                                : QStringLiteral("Failed to create key data: "))
+                                            + stored.dir().canonicalPath() + u'/' + stored.fileName()
+                                            + QStringLiteral(": ") + reason);
+                }
                 EXPECT_TRUE(hive.hasKeptChanges());
                 EXPECT_EQ(hive.readValue(Key + QStringLiteral("\\data"), "fontsize"), text("17"));
             } else {
@@ -172,6 +181,38 @@ TEST_P(SaveFaults, EachCallFailingLeavesTheOldFileOrTheNewAndLosesNoValue)
         // The shim reached the save's calls.
         EXPECT_EQ(failedSaves > 0, error != EINTR) << reasonFor(error);
     }
+}
+
+// A file system that has neither of the rename modes (exchanging two names,
+// refusing to replace one): a save replaces the file by a plain rename, and a
+// damaged file is moved aside by a link, which refuses to replace too.
+TEST(SaveWithoutRenameModes, ReplacesTheFileAndMovesADamagedOneAsideAllTheSame)
+{
+    const auto refuse = reinterpret_cast<Refuse>(dlsym(RTLD_DEFAULT, "tempovane_fault_refuse"));
+    if (!refuse)
+        GTEST_SKIP() << "run without the preloaded fault shim";
+    Place place(Cases[1]);
+    Place twin(Cases[1]);
+    RegistryHive twinHive(twin.file());
+    ok(twinHive);
+
+    refuse("renameat2", EINVAL);
+    RegistryHive hive(place.file());
+    ok(hive);
+    EXPECT_EQ(readBytes(place.file()), readBytes(twin.file()));
+    EXPECT_TRUE(QDir(QFileInfo(place.file()).absolutePath()).entryList({QStringLiteral("*.tmp*")}, QDir::Files).isEmpty());
+
+    const QByteArray damaged = "not a registry export\n";
+    writeBytes(place.file(), damaged);
+    QStringList reports;
+    RegistryHive reader(place.file(), [&](const QString& message) { reports << message; });
+    EXPECT_FALSE(reader.readValue(Key + QStringLiteral("\\data"), "title"));
+    refuse("renameat2", 0);
+    const QStringList aside = QDir(QFileInfo(place.file()).absolutePath())
+                                  .entryList({QStringLiteral("registry.reg.damaged-*")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1) << reports.join(u'\n').toStdString();
+    EXPECT_EQ(readBytes(QFileInfo(place.file()).absolutePath() + u'/' + aside[0]), damaged);
+    EXPECT_FALSE(QFileInfo::exists(place.file()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveFaults, ::testing::ValuesIn(Cases),

@@ -6,8 +6,9 @@
 # the catalogues its build compiles), the install line writes every file and
 # install_manifest.txt, the installed manual page, metainfo and --version name
 # the changelog's version, the installed program finds its catalogues, and the
-# uninstall line leaves no file behind. The prefix /usr/local becomes a
-# temporary folder and sudo is left out.
+# uninstall lines leave no file and no folder behind, and take none of the
+# folders a Debian system has under /usr/local. The prefix /usr/local becomes
+# a temporary folder and sudo is left out.
 #
 #   readme_install_test.sh BUILT_PROGRAM BUILD_DIR
 set -euo pipefail
@@ -24,7 +25,8 @@ readme_line() { # regex -> the README's indented command line that matches it
   echo "${line#    }"
 }
 install_line=$(readme_line 'sudo cmake --install build ')
-uninstall_line=$(readme_line "xargs .*install_manifest.txt")
+uninstall_lines=$(grep -E '^    (xargs .*install_manifest.txt|sudo .*rmdir )' "$repo/README.md" | sed 's/^    //')
+[ "$(echo "$uninstall_lines" | grep -c rmdir)" -ge 1 ] || fail "README.md has no uninstall line that removes the folders"
 [[ "$install_line" == *" --prefix /usr/local"* ]] || fail "the install line names no --prefix /usr/local: $install_line"
 
 fresh="$work/build"
@@ -38,8 +40,10 @@ catalogues=share/tempovane/translations
 mkdir -p "$fresh/$catalogues"
 cp -p "$build_dir/$catalogues"/*.qm "$fresh/$catalogues/"
 
+# The folders Debian's base-files makes under /usr/local, empty on a new system.
 prefix="$work/prefix"
-mkdir "$prefix"
+mkdir -p "$prefix"/{bin,etc,games,include,lib,sbin,share/man,src}
+folders_before=$(cd "$prefix" && find . -type d | sort)
 run_readme_line() { # line
   local line=${1//sudo /}
   line=${line//\/usr\/local/$prefix}
@@ -70,7 +74,12 @@ said=$(LC_ALL=de_DE.UTF-8 LANGUAGE= "$prefix/bin/tempovane" --for x 2>&1 || true
 [[ "$said" == *"erwartet wird"* ]] || fail "the installed program under de_DE says '$said'"
 echo "ok: the installed program finds its catalogues"
 
-run_readme_line "$uninstall_line" || fail "the README's uninstall line: $uninstall_line"
+while IFS= read -r line; do
+  run_readme_line "$line" || fail "the README's uninstall line: $line"
+done <<<"$uninstall_lines"
 left=$(cd "$prefix" && find . -type f -o -type l)
-[ -z "$left" ] || fail "left after the uninstall line: $left"
-echo "ok: the uninstall line leaves no file"
+[ -z "$left" ] || fail "left after the uninstall lines: $left"
+folders_after=$(cd "$prefix" && find . -type d | sort)
+[ "$folders_after" == "$folders_before" ] ||
+  fail "folders after the uninstall lines differ from those before the install: $(diff <(echo "$folders_before") <(echo "$folders_after"))"
+echo "ok: the uninstall lines leave no file, no folder of their own, and every folder that was there"

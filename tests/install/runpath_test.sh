@@ -32,7 +32,10 @@ check "build tree" "$program"
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+# Named by its component, the install lists its files in a manifest of its
+# own: install_manifest.txt is the record of a `sudo cmake --install` to
+# /usr/local, which its uninstall lines read (and which may be root's).
+cmake --install "$build_dir" --component Unspecified --prefix "$prefix" >/dev/null
 installed=$prefix/bin/$(basename "$program")
 [ -x "$installed" ] || { echo "FAIL: nothing installed at $installed" >&2; exit 1; }
 check "installed" "$installed"

@@ -21,6 +21,8 @@ done
 echo "ok: lintian on the source and binary packages, no errors or warnings"
 ! grep -E '^CMake (Warning|Deprecation)|Could NOT find' "$folder/build.log" || fail "CMake's warnings in the build's log"
 echo "ok: no CMake warning in the build's log"
+! grep -E ': warning: ' "$folder/build.log" || fail "compiler warnings in the build's log"
+echo "ok: no compiler warning in the build's log (Debian's hardening flags)"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"

@@ -21,6 +21,33 @@ inline QByteArray deepKeyLines(QByteArray head, int lines, int levels, bool with
     return head;
 }
 
+// About the given size, of one shape: key lines 512 levels deep, a key for
+// each value, every value in one key, lines that cannot be read.
+enum class CostlyShape { DeepKeys, ManyKeys, ManySiblings, UnreadableLines };
+inline QByteArray costlyFile(QByteArray head, CostlyShape shape, qsizetype size)
+{
+    for (int i = 0; head.size() < size; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        switch (shape) {
+        case CostlyShape::DeepKeys:
+            head += "[HKEY_CURRENT_USER\\deep" + n + QByteArray("\\a").repeated(511) + "]\n\"v\"=\"1\"\n\n";
+            break;
+        case CostlyShape::ManyKeys:
+            head += "[HKEY_CURRENT_USER\\Software\\Other\\Key" + n + "]\n\"v\"=\"1\"\n\n";
+            break;
+        case CostlyShape::ManySiblings:
+            if (i == 0)
+                head += "[HKEY_CURRENT_USER\\Software\\Siblings]\n";
+            head += "\"Value" + n + "\"=\"xxxxxxxxxxxxxxxx\"\n";
+            break;
+        case CostlyShape::UnreadableLines:
+            head += "stray words " + n + "\n";
+            break;
+        }
+    }
+    return head;
+}
+
 // Values set in one key and then each deleted, in the order they were set.
 inline QByteArray deletedValues(QByteArray head, int values)
 {

@@ -20,9 +20,16 @@ std::atomic<int> failingCall{0};  // 0 while disarmed
 std::atomic<int> callsMade{0};
 std::atomic<int> failure{0};
 char failedName[32];
+// A call that fails every time, as on a file system without it.
+char refusedName[32];
+std::atomic<int> refusal{0};
 
 bool fails(const char* name)
 {
+    if (refusal.load() != 0 && std::strcmp(name, refusedName) == 0) {
+        errno = refusal.load();
+        return true;
+    }
     if (failingCall.load() == 0)
         return false;
     if (++callsMade != failingCall.load())
@@ -53,6 +60,13 @@ void tempovane_fault_arm(int call, int error)
     failedName[0] = '\0';
     failure = error;
     failingCall = call;
+}
+
+// Every call of that name fails with the error from now on; none with 0.
+void tempovane_fault_refuse(const char* name, int error)
+{
+    std::snprintf(refusedName, sizeof refusedName, "%s", name);
+    refusal = error;
 }
 
 // The calls made since arming; the name of the one that failed, if any.
