@@ -1,5 +1,7 @@
 #include "platform/event_sound.h"
 
+#include "platform/xsettings.h"
+
 #include <canberra.h>
 
 namespace tempovane {
@@ -41,18 +43,32 @@ bool CanberraEventSound::open()
     return true;
 }
 
+// The desktop's sound theme and its switch for event sounds, read anew each
+// time: the user may change them while the countdown runs. What the desktop
+// does not say is libcanberra's default: the freedesktop theme, sounds on.
+void CanberraEventSound::followDesktop()
+{
+    const DesktopSoundSettings desktop = desktopSoundSettings();
+    ca_context_change_props(m_context, CA_PROP_CANBERRA_XDG_THEME_NAME,
+                            desktop.themeName.value_or(QStringLiteral("freedesktop")).toUtf8().constData(),
+                            CA_PROP_CANBERRA_ENABLE, desktop.enabled.value_or(true) ? "1" : "0", nullptr);
+}
+
 void CanberraEventSound::prepare()
 {
     // The server keeps the decoded sound, so the play at zero needs no disk
     // or decoder; a server that cannot keep samples plays it from the file.
-    if (open())
-        ca_context_cache(m_context, CA_PROP_EVENT_ID, m_eventId.toUtf8().constData(), nullptr);
+    if (!open())
+        return;
+    followDesktop();
+    ca_context_cache(m_context, CA_PROP_EVENT_ID, m_eventId.toUtf8().constData(), nullptr);
 }
 
 void CanberraEventSound::play()
 {
     if (!open())
         return;
+    followDesktop();
     // Played apart from the program: the call returns at once, and a sound
     // the server or the theme lacks is simply not heard.
     ca_context_play(m_context, 0, CA_PROP_EVENT_ID, m_eventId.toUtf8().constData(), CA_PROP_EVENT_DESCRIPTION,

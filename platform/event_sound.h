@@ -18,8 +18,9 @@ public:
 
 // A freedesktop sound-theme event played through libcanberra, which finds
 // it in the user's sound theme and hands it to the desktop's sound server.
-// Without a server, or without the sound, nothing is heard and nothing is
-// said: a missing sound is no fault of the countdown.
+// The theme, and whether event sounds play at all, are the desktop's
+// settings (XSETTINGS). Without a server, or without the sound, nothing is
+// heard and nothing is said: a missing sound is no fault of the countdown.
 class CanberraEventSound : public EventSound {
 public:
     // eventId names the theme's sound ("alarm-clock-elapsed"); the
@@ -35,6 +36,7 @@ public:
 
 private:
     bool open();
+    void followDesktop();
 
     QString m_eventId;
     QString m_description;

@@ -47,27 +47,6 @@ QByteArray instanceName(xcb_connection_t* c, xcb_window_t window)
 
 } // namespace
 
-void bringToFront(QWidget& window)
-{
-    if (window.isMinimized())
-        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    window.show();
-    window.raise();
-    xcb_connection_t* c = x11Connection();
-    if (!c) {
-        window.activateWindow();
-        return;
-    }
-    const auto id = xcb_window_t(window.winId());
-    if (windowManagerPresent(window)) {
-        // Source 2: a pager; the time of the request is the server's own.
-        sendToWindowManager(c, id, internAtom(c, "_NET_ACTIVE_WINDOW"), {2, XCB_CURRENT_TIME, 0, 0, 0});
-    } else {
-        xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
-    }
-    xcb_flush(c);
-}
-
 void bringForward(QWidget& window)
 {
     window.show();
@@ -77,8 +56,13 @@ void bringForward(QWidget& window)
     xcb_connection_t* c = x11Connection();
     if (!c)
         return;
-    sendToWindowManager(c, xcb_window_t(window.winId()), internAtom(c, "_NET_ACTIVE_WINDOW"),
-                        {SourcePager, XCB_CURRENT_TIME, 0, 0, 0});
+    const auto id = xcb_window_t(window.winId());
+    sendToWindowManager(c, id, internAtom(c, "_NET_ACTIVE_WINDOW"), {SourcePager, XCB_CURRENT_TIME, 0, 0, 0});
+    // With no window manager to ask, the focus is set outright: the program's
+    // own request carries the time of its last event, which the server
+    // refuses once the focus has moved since.
+    if (!windowManagerPresent(window))
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
     xcb_flush(c);
 }
 

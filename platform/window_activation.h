@@ -7,13 +7,6 @@ class QWidget;
 
 namespace tempovane {
 
-// Brings a top-level window to the user, who asked for it from outside the
-// program (a click on its notice): shown, no longer minimised, raised and
-// with the keyboard focus. The window manager is asked as a pager would ask
-// it, on the user's behalf, so that no prevention of focus stealing meets
-// the request; where there is none, the focus is set directly.
-void bringToFront(QWidget& window);
-
 // Brings a window the user asked for again to the front and gives it the
 // focus: shown, no longer minimised, raised and activated. On X11 the window
 // manager is asked as a pager asks, since the request comes from the user's

@@ -41,7 +41,7 @@ screenshots=("${run[@]}" openbox xdotool x11-utils imagemagick)
 test=("${run[@]}" "${package[@]}" "${screenshots[@]}"
   libgtest-dev ccache fonts-dejavu-core fonts-noto-mono
   x11-apps x11-xserver-utils xfwm4 fluxbox i3-wm kwin-x11 kwin-style-breeze mutter dbus-daemon dunst faketime
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils xsettingsd
   at-spi2-core python3-gi gir1.2-atspi-2.0
   file lintian appstream desktop-file-utils man-db
   clang libclang-rt-dev

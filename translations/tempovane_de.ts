@@ -114,6 +114,10 @@
         <translation>dahinter ein Befehl, der bei null ausgeführt wird</translation>
     </message>
     <message>
+        <source>--%1 without a countdown: expected --until, --for or --profile</source>
+        <translation>--%1 ohne Countdown: erwartet wird --until, --for oder --profile</translation>
+    </message>
+    <message>
         <source>Usage: tempovane [OPTION]... [Qt OPTION]...
 A small desktop countdown clock. Without options it counts down to
 midnight at the start of 1 January 2000.
@@ -137,17 +141,19 @@ midnight at the start of 1 January 2000.
                        environment has TEMPOVANE_TITLE and
                        TEMPOVANE_TARGET (the instant, ISO 8601)
                          --command &apos;notify-send &quot;Tea is ready&quot;&apos;
-      --repeat         with --for: start the duration again at each zero,
-                       from the exact moment of zero
+      --repeat         start a duration (--for) again at each zero, from
+                       the exact moment of zero
                          --for 25m --repeat
+                       With --profile, these three are kept for the
+                       countdown.
   -h, --help           show this help and exit
       --version        show the version and exit
 
-When a countdown given by --until or --for reaches zero, the sound
-theme&apos;s alarm-clock-elapsed plays, a desktop notification says so until
-it is dismissed (clicked, it brings the window forward; for a duration it
-offers Restart), the command runs, and the taskbar marks the window
-unless it is the active one.
+When a countdown (--until, --for, or a profile&apos;s) reaches zero, the
+sound theme&apos;s alarm-clock-elapsed plays, a desktop notification says
+so until it is dismissed (clicked, it brings the window forward; for a
+duration it offers Restart), the command runs, and the taskbar marks
+the window unless it is the active one.
 
 Qt&apos;s standard options are taken as well, among them:
   -platform NAME       the Qt platform plugin (xcb, offscreen, ...)
@@ -182,17 +188,20 @@ Mitternacht zu Beginn des 1. Januar 2000 herunter.
                        TEMPOVANE_TITLE und TEMPOVANE_TARGET (den
                        Zeitpunkt, ISO 8601)
                          --command &apos;notify-send &quot;Der Tee ist fertig&quot;&apos;
-      --repeat         mit --for: die Dauer bei jedem Erreichen von null neu
+      --repeat         eine Dauer (--for) bei jedem Erreichen von null neu
                        beginnen, genau ab diesem Moment
                          --for 25m --repeat
+                       Mit --profile bleiben diese drei für den Countdown
+                       gespeichert.
   -h, --help           diese Hilfe zeigen und beenden
       --version        die Version zeigen und beenden
 
-Erreicht ein mit --until oder --for gegebener Countdown null, spielt der
-Klang alarm-clock-elapsed des Klangthemas, eine Desktop-Benachrichtigung
-meldet es, bis sie geschlossen wird (ein Klick holt das Fenster nach vorn;
-bei einer Dauer bietet sie „Neu starten“ an), der Befehl läuft, und die
-Taskleiste hebt das Fenster hervor, wenn es nicht das aktive ist.
+Erreicht ein Countdown (mit --until, --for oder der eines Profils) null,
+spielt der Klang alarm-clock-elapsed des Klangthemas, eine
+Desktop-Benachrichtigung meldet es, bis sie geschlossen wird (ein Klick
+holt das Fenster nach vorn; bei einer Dauer bietet sie „Neu starten“ an),
+der Befehl läuft, und die Taskleiste hebt das Fenster hervor, wenn es
+nicht das aktive ist.
 
 Auch die Standardoptionen von Qt werden angenommen, darunter:
   -platform NAME       das Plattform-Plugin von Qt (xcb, offscreen, ...)
@@ -204,12 +213,8 @@ ungültiger Wert beendet das Programm mit Status 2. Siehe tempovane(1).
 </translation>
     </message>
     <message>
-        <source>--%1 without a countdown: expected --until, --for or --profile</source>
-        <translation>--%1 ohne Countdown: erwartet wird --until, --for oder --profile</translation>
-    </message>
-    <message>
-        <source>--repeat without --for: expected a duration to start again at each zero</source>
-        <translation>--repeat ohne --for: erwartet wird eine Dauer, die bei null jedes Mal neu beginnt</translation>
+        <source>--repeat with --until: expected --for, a duration to start again at each zero</source>
+        <translation>--repeat mit --until: erwartet wird --for, eine Dauer, die bei null jedes Mal neu beginnt</translation>
     </message>
 </context>
 <context>
@@ -710,6 +715,21 @@ Danke, dass Sie Tempovane verwenden.</translation>
     </message>
 </context>
 <context>
+    <name>ZeroChoice</name>
+    <message>
+        <source>The countdown&apos;s value &apos;%1&apos; holds &apos;%2&apos;, which is neither 1 (on) nor 0 (off); the countdown takes it as %3 until it is set again</source>
+        <translation>Der Wert „%1“ des Countdowns enthält „%2“, weder 1 (an) noch 0 (aus); der Countdown nimmt ihn als %3, bis er neu gesetzt wird</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+</context>
+<context>
     <name>ZeroCommand</name>
     <message>
         <source>The command at zero could not be started: %1 (%2)</source>
@@ -918,6 +938,37 @@ Danke, dass Sie Tempovane verwenden.</translation>
         <source>E-Mail:  </source>
         <extracomment>Before the maker&apos;s e-mail address on the link that writes to it; the address follows the two spaces</extracomment>
         <translation>E-Mail:  </translation>
+    </message>
+</context>
+<context>
+    <name>tempovane::ZeroRows</name>
+    <message>
+        <source>Play a &amp;sound at zero</source>
+        <translation>Bei null &amp;Klang abspielen</translation>
+    </message>
+    <message>
+        <source>At zero:</source>
+        <translation>Bei null:</translation>
+    </message>
+    <message>
+        <source>Run a co&amp;mmand:</source>
+        <translation>Be&amp;fehl ausführen:</translation>
+    </message>
+    <message>
+        <source>Command to run at zero</source>
+        <translation>Befehl, der bei null ausgeführt wird</translation>
+    </message>
+    <message>
+        <source>notify-send &quot;Tea is ready&quot;</source>
+        <translation>notify-send &quot;Der Tee ist fertig&quot;</translation>
+    </message>
+    <message>
+        <source>Run without a shell, with TEMPOVANE_TITLE and TEMPOVANE_TARGET set</source>
+        <translation>Läuft ohne Shell, mit gesetzten TEMPOVANE_TITLE und TEMPOVANE_TARGET</translation>
+    </message>
+    <message>
+        <source>Start ag&amp;ain at zero</source>
+        <translation>Bei null neu &amp;beginnen</translation>
     </message>
 </context>
 </TS>

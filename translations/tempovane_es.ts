@@ -114,6 +114,10 @@
         <translation>una orden que ejecutar al llegar a cero a continuación</translation>
     </message>
     <message>
+        <source>--%1 without a countdown: expected --until, --for or --profile</source>
+        <translation>--%1 sin cuenta atrás: se esperaba --until, --for o --profile</translation>
+    </message>
+    <message>
         <source>Usage: tempovane [OPTION]... [Qt OPTION]...
 A small desktop countdown clock. Without options it counts down to
 midnight at the start of 1 January 2000.
@@ -137,17 +141,19 @@ midnight at the start of 1 January 2000.
                        environment has TEMPOVANE_TITLE and
                        TEMPOVANE_TARGET (the instant, ISO 8601)
                          --command &apos;notify-send &quot;Tea is ready&quot;&apos;
-      --repeat         with --for: start the duration again at each zero,
-                       from the exact moment of zero
+      --repeat         start a duration (--for) again at each zero, from
+                       the exact moment of zero
                          --for 25m --repeat
+                       With --profile, these three are kept for the
+                       countdown.
   -h, --help           show this help and exit
       --version        show the version and exit
 
-When a countdown given by --until or --for reaches zero, the sound
-theme&apos;s alarm-clock-elapsed plays, a desktop notification says so until
-it is dismissed (clicked, it brings the window forward; for a duration it
-offers Restart), the command runs, and the taskbar marks the window
-unless it is the active one.
+When a countdown (--until, --for, or a profile&apos;s) reaches zero, the
+sound theme&apos;s alarm-clock-elapsed plays, a desktop notification says
+so until it is dismissed (clicked, it brings the window forward; for a
+duration it offers Restart), the command runs, and the taskbar marks
+the window unless it is the active one.
 
 Qt&apos;s standard options are taken as well, among them:
   -platform NAME       the Qt platform plugin (xcb, offscreen, ...)
@@ -181,17 +187,19 @@ hasta la medianoche del comienzo del 1 de enero de 2000.
                        mantienen una unida; su entorno tiene TEMPOVANE_TITLE
                        y TEMPOVANE_TARGET (el instante, ISO 8601)
                          --command &apos;notify-send &quot;El té está listo&quot;&apos;
-      --repeat         con --for: empieza de nuevo la duración en cada cero,
+      --repeat         empieza de nuevo una duración (--for) en cada cero,
                        desde el momento exacto del cero
                          --for 25m --repeat
+                       Con --profile, estas tres se guardan para la cuenta
+                       atrás.
   -h, --help           muestra esta ayuda y termina
       --version        muestra la versión y termina
 
-Cuando una cuenta atrás dada con --until o --for llega a cero, suena
-alarm-clock-elapsed del tema de sonido, una notificación del escritorio lo
-indica hasta que se cierra (al pulsarla trae la ventana al frente; para una
-duración ofrece «Reiniciar»), se ejecuta la orden y la barra de tareas marca
-la ventana si no es la activa.
+Cuando una cuenta atrás (--until, --for o la de un perfil) llega a cero,
+suena alarm-clock-elapsed del tema de sonido, una notificación del
+escritorio lo indica hasta que se cierra (al pulsarla trae la ventana al
+frente; para una duración ofrece «Reiniciar»), se ejecuta la orden y la
+barra de tareas marca la ventana si no es la activa.
 
 También se aceptan las opciones estándar de Qt, entre ellas:
   -platform NAME       el complemento de plataforma de Qt (xcb, offscreen...)
@@ -203,12 +211,8 @@ terminan el programa con el estado 2. Véase tempovane(1).
 </translation>
     </message>
     <message>
-        <source>--%1 without a countdown: expected --until, --for or --profile</source>
-        <translation>--%1 sin cuenta atrás: se esperaba --until, --for o --profile</translation>
-    </message>
-    <message>
-        <source>--repeat without --for: expected a duration to start again at each zero</source>
-        <translation>--repeat sin --for: se esperaba una duración que empiece de nuevo en cada cero</translation>
+        <source>--repeat with --until: expected --for, a duration to start again at each zero</source>
+        <translation>--repeat con --until: se esperaba --for, una duración que empiece de nuevo en cada cero</translation>
     </message>
 </context>
 <context>
@@ -709,6 +713,21 @@ Gracias por usar Tempovane.</translation>
     </message>
 </context>
 <context>
+    <name>ZeroChoice</name>
+    <message>
+        <source>The countdown&apos;s value &apos;%1&apos; holds &apos;%2&apos;, which is neither 1 (on) nor 0 (off); the countdown takes it as %3 until it is set again</source>
+        <translation>El valor «%1» de la cuenta atrás contiene «%2», que no es ni 1 (activado) ni 0 (desactivado); la cuenta atrás lo toma como %3 hasta que se vuelva a fijar</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activado</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desactivado</translation>
+    </message>
+</context>
+<context>
     <name>ZeroCommand</name>
     <message>
         <source>The command at zero could not be started: %1 (%2)</source>
@@ -917,6 +936,37 @@ Gracias por usar Tempovane.</translation>
         <source>E-Mail:  </source>
         <extracomment>Before the maker&apos;s e-mail address on the link that writes to it; the address follows the two spaces</extracomment>
         <translation>Correo:  </translation>
+    </message>
+</context>
+<context>
+    <name>tempovane::ZeroRows</name>
+    <message>
+        <source>Play a &amp;sound at zero</source>
+        <translation>Reproducir un s&amp;onido al llegar a cero</translation>
+    </message>
+    <message>
+        <source>At zero:</source>
+        <translation>Al llegar a cero:</translation>
+    </message>
+    <message>
+        <source>Run a co&amp;mmand:</source>
+        <translation>E&amp;jecutar una orden:</translation>
+    </message>
+    <message>
+        <source>Command to run at zero</source>
+        <translation>Orden que ejecutar al llegar a cero</translation>
+    </message>
+    <message>
+        <source>notify-send &quot;Tea is ready&quot;</source>
+        <translation>notify-send &quot;El té está listo&quot;</translation>
+    </message>
+    <message>
+        <source>Run without a shell, with TEMPOVANE_TITLE and TEMPOVANE_TARGET set</source>
+        <translation>Se ejecuta sin shell, con TEMPOVANE_TITLE y TEMPOVANE_TARGET definidas</translation>
+    </message>
+    <message>
+        <source>Start ag&amp;ain at zero</source>
+        <translation>Empezar de nuevo en cada &amp;cero</translation>
     </message>
 </context>
 </TS>

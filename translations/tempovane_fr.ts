@@ -114,6 +114,10 @@
         <translation>une commande à lancer à zéro à sa suite</translation>
     </message>
     <message>
+        <source>--%1 without a countdown: expected --until, --for or --profile</source>
+        <translation>--%1 sans compte à rebours ; attendu : --until, --for ou --profile</translation>
+    </message>
+    <message>
         <source>Usage: tempovane [OPTION]... [Qt OPTION]...
 A small desktop countdown clock. Without options it counts down to
 midnight at the start of 1 January 2000.
@@ -137,17 +141,19 @@ midnight at the start of 1 January 2000.
                        environment has TEMPOVANE_TITLE and
                        TEMPOVANE_TARGET (the instant, ISO 8601)
                          --command &apos;notify-send &quot;Tea is ready&quot;&apos;
-      --repeat         with --for: start the duration again at each zero,
-                       from the exact moment of zero
+      --repeat         start a duration (--for) again at each zero, from
+                       the exact moment of zero
                          --for 25m --repeat
+                       With --profile, these three are kept for the
+                       countdown.
   -h, --help           show this help and exit
       --version        show the version and exit
 
-When a countdown given by --until or --for reaches zero, the sound
-theme&apos;s alarm-clock-elapsed plays, a desktop notification says so until
-it is dismissed (clicked, it brings the window forward; for a duration it
-offers Restart), the command runs, and the taskbar marks the window
-unless it is the active one.
+When a countdown (--until, --for, or a profile&apos;s) reaches zero, the
+sound theme&apos;s alarm-clock-elapsed plays, a desktop notification says
+so until it is dismissed (clicked, it brings the window forward; for a
+duration it offers Restart), the command runs, and the taskbar marks
+the window unless it is the active one.
 
 Qt&apos;s standard options are taken as well, among them:
   -platform NAME       the Qt platform plugin (xcb, offscreen, ...)
@@ -181,17 +187,20 @@ décompte jusqu’à minuit au début du 1er janvier 2000.
                        son environnement contient TEMPOVANE_TITLE et
                        TEMPOVANE_TARGET (l’instant, ISO 8601)
                          --command &apos;notify-send &quot;Le thé est prêt&quot;&apos;
-      --repeat         avec --for : recommencer la durée à chaque zéro, à
+      --repeat         recommencer une durée (--for) à chaque zéro, à
                        partir du moment exact du zéro
                          --for 25m --repeat
+                       Avec --profile, ces trois options sont gardées pour
+                       le compte à rebours.
   -h, --help           afficher cette aide et quitter
       --version        afficher la version et quitter
 
-Quand un compte à rebours donné par --until ou --for atteint zéro, le son
-alarm-clock-elapsed du thème sonore est joué, une notification du bureau le
-signale jusqu’à ce qu’elle soit fermée (un clic amène la fenêtre devant ;
-pour une durée, elle propose « Redémarrer »), la commande est lancée et la
-barre des tâches marque la fenêtre si ce n’est pas la fenêtre active.
+Quand un compte à rebours (--until, --for, ou celui d’un profil) atteint
+zéro, le son alarm-clock-elapsed du thème sonore est joué, une notification
+du bureau le signale jusqu’à ce qu’elle soit fermée (un clic amène la
+fenêtre devant ; pour une durée, elle propose « Redémarrer »), la commande
+est lancée et la barre des tâches marque la fenêtre si ce n’est pas la
+fenêtre active.
 
 Les options standard de Qt sont aussi acceptées, entre autres :
   -platform NAME       le greffon de plateforme de Qt (xcb, offscreen, ...)
@@ -203,12 +212,8 @@ termine le programme avec le code de retour 2. Voir tempovane(1).
 </translation>
     </message>
     <message>
-        <source>--%1 without a countdown: expected --until, --for or --profile</source>
-        <translation>--%1 sans compte à rebours ; attendu : --until, --for ou --profile</translation>
-    </message>
-    <message>
-        <source>--repeat without --for: expected a duration to start again at each zero</source>
-        <translation>--repeat sans --for ; attendu : une durée à recommencer à chaque zéro</translation>
+        <source>--repeat with --until: expected --for, a duration to start again at each zero</source>
+        <translation>--repeat avec --until ; attendu : --for, une durée à recommencer à chaque zéro</translation>
     </message>
 </context>
 <context>
@@ -709,6 +714,21 @@ Merci d’utiliser Tempovane.</translation>
     </message>
 </context>
 <context>
+    <name>ZeroChoice</name>
+    <message>
+        <source>The countdown&apos;s value &apos;%1&apos; holds &apos;%2&apos;, which is neither 1 (on) nor 0 (off); the countdown takes it as %3 until it is set again</source>
+        <translation>La valeur « %1 » du compte à rebours contient « %2 », ni 1 (activé) ni 0 (désactivé) ; le compte à rebours la prend pour %3 jusqu’à ce qu’elle soit de nouveau réglée</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+</context>
+<context>
     <name>ZeroCommand</name>
     <message>
         <source>The command at zero could not be started: %1 (%2)</source>
@@ -917,6 +937,37 @@ Merci d’utiliser Tempovane.</translation>
         <source>E-Mail:  </source>
         <extracomment>Before the maker&apos;s e-mail address on the link that writes to it; the address follows the two spaces</extracomment>
         <translation>Courriel :  </translation>
+    </message>
+</context>
+<context>
+    <name>tempovane::ZeroRows</name>
+    <message>
+        <source>Play a &amp;sound at zero</source>
+        <translation>Jouer un &amp;son à zéro</translation>
+    </message>
+    <message>
+        <source>At zero:</source>
+        <translation>À zéro :</translation>
+    </message>
+    <message>
+        <source>Run a co&amp;mmand:</source>
+        <translation>Lancer une &amp;commande :</translation>
+    </message>
+    <message>
+        <source>Command to run at zero</source>
+        <translation>Commande à lancer à zéro</translation>
+    </message>
+    <message>
+        <source>notify-send &quot;Tea is ready&quot;</source>
+        <translation>notify-send &quot;Le thé est prêt&quot;</translation>
+    </message>
+    <message>
+        <source>Run without a shell, with TEMPOVANE_TITLE and TEMPOVANE_TARGET set</source>
+        <translation>Lancée sans shell, avec TEMPOVANE_TITLE et TEMPOVANE_TARGET définis</translation>
+    </message>
+    <message>
+        <source>Start ag&amp;ain at zero</source>
+        <translation>Recommencer à chaque &amp;zéro</translation>
     </message>
 </context>
 </TS>

@@ -132,17 +132,19 @@ QString helpText()
         "                       environment has TEMPOVANE_TITLE and\n"
         "                       TEMPOVANE_TARGET (the instant, ISO 8601)\n"
         "                         --command 'notify-send \"Tea is ready\"'\n"
-        "      --repeat         with --for: start the duration again at each zero,\n"
-        "                       from the exact moment of zero\n"
+        "      --repeat         start a duration (--for) again at each zero, from\n"
+        "                       the exact moment of zero\n"
         "                         --for 25m --repeat\n"
+        "                       With --profile, these three are kept for the\n"
+        "                       countdown.\n"
         "  -h, --help           show this help and exit\n"
         "      --version        show the version and exit\n"
         "\n"
-        "When a countdown given by --until or --for reaches zero, the sound\n"
-        "theme's alarm-clock-elapsed plays, a desktop notification says so until\n"
-        "it is dismissed (clicked, it brings the window forward; for a duration it\n"
-        "offers Restart), the command runs, and the taskbar marks the window\n"
-        "unless it is the active one.\n"
+        "When a countdown (--until, --for, or a profile's) reaches zero, the\n"
+        "sound theme's alarm-clock-elapsed plays, a desktop notification says\n"
+        "so until it is dismissed (clicked, it brings the window forward; for a\n"
+        "duration it offers Restart), the command runs, and the taskbar marks\n"
+        "the window unless it is the active one.\n"
         "\n"
         "Qt's standard options are taken as well, among them:\n"
         "  -platform NAME       the Qt platform plugin (xcb, offscreen, ...)\n"
@@ -241,9 +243,10 @@ CommandLine readCommandLine(const QStringList& arguments, const QDateTime& now, 
                               .arg(option->names().first()));
         }
     }
-    if (parser.isSet(repeat) && !parser.isSet(forDuration)) {
+    // A profile alone may hold a duration; an instant has no length to repeat.
+    if (parser.isSet(repeat) && parser.isSet(until)) {
         return refuse(QCoreApplication::translate(
-            "CommandLine", "--repeat without --for: expected a duration to start again at each zero"));
+            "CommandLine", "--repeat with --until: expected --for, a duration to start again at each zero"));
     }
 
     CountdownChoice choice;
@@ -275,9 +278,12 @@ CommandLine readCommandLine(const QStringList& arguments, const QDateTime& now, 
         choice.target = now.toUTC().addSecs(std::get<std::chrono::seconds>(duration).count());
         choice.duration = std::get<std::chrono::seconds>(duration);
     }
-    choice.atZero.sound = !parser.isSet(noSound);
-    choice.atZero.command = parser.value(command).trimmed();
-    choice.atZero.repeat = parser.isSet(repeat);
+    if (parser.isSet(noSound))
+        choice.atZero.sound = false;
+    if (parser.isSet(command))
+        choice.atZero.command = parser.value(command).trimmed();
+    if (parser.isSet(repeat))
+        choice.atZero.repeat = true;
     if (parser.isSet(profile)) {
         choice.profile = parser.value(profile);
         if (!isValidProfileName(choice.profile))

@@ -13,13 +13,13 @@ namespace tempovane {
 
 // What the command line chose for this window: the instant it counts down
 // to (--until, --for), the profile that keeps its settings apart, and what
-// happens at zero.
+// it says of what happens at zero (--no-sound, --command, --repeat).
 struct CountdownChoice {
     std::optional<QDateTime> target;  // in UTC; nothing: the fixed instant
     QString profile;                  // empty: the main key
     // --for: the target is this long after the start.
     std::optional<std::chrono::seconds> duration = std::nullopt;
-    ZeroChoice atZero = {};
+    ZeroOptions atZero = {};
 };
 
 // What the command line gives the window to count: an instant, a duration

@@ -3,6 +3,8 @@
 #include "core/option_values.h"
 #include "core/wall_clock.h"
 #include "platform/clock.h"
+#include "platform/screen_centre.h"
+#include "ui/zero_rows.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -105,6 +108,7 @@ CountdownDialog::CountdownDialog(const Clock& clock, const QList<seconds>& recen
 {
     setWindowTitle(tr("Countdown"));
     auto* outer = new QVBoxLayout(this);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
     m_rows = new QFormLayout;
     m_rows->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     outer->addLayout(m_rows);
@@ -156,6 +160,7 @@ CountdownDialog::CountdownDialog(const Clock& clock, const QList<seconds>& recen
 
     m_startAtLogin = new QCheckBox(tr("Start at &login"), this);
     m_rows->addRow(QString(), m_startAtLogin);
+    m_zeroRows = new ZeroRows(*m_rows, this);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     outer->addWidget(buttons);
@@ -172,7 +177,7 @@ CountdownDialog::CountdownDialog(const Clock& clock, const QList<seconds>& recen
     QList<QWidget*> order{m_title, m_toInstant, m_instant, m_forDuration, m_hours, m_minutes, m_seconds};
     for (QAbstractButton* preset : m_presets)
         order << preset;
-    order << m_startAtLogin << buttons->button(QDialogButtonBox::Ok) << buttons->button(QDialogButtonBox::Cancel);
+    order << m_startAtLogin << m_zeroRows->fields() << buttons->button(QDialogButtonBox::Ok) << buttons->button(QDialogButtonBox::Cancel);
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -192,6 +197,8 @@ void CountdownDialog::addPresetRow(const QString& label, const QList<seconds>& l
     for (const seconds length : lengths) {
         auto* button = new QPushButton(durationName(length), this);
         button->setAutoDefault(false);
+        // As wide as its text, not as a dialog's standard buttons.
+        button->setMaximumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 2 * button->fontMetrics().height());
         button->setAccessibleDescription(accessibleName);
         connect(button, &QPushButton::clicked, this, [this, length] { setLength(length); });
         row->addWidget(button);
@@ -217,6 +224,7 @@ void CountdownDialog::setForm(const CountdownForm& form)
     setLength(form.length);
     (form.countsToInstant ? m_toInstant : m_forDuration)->setChecked(true);
     m_startAtLogin->setChecked(form.startAtLogin);
+    m_zeroRows->setChoice(form.atZero);
     showKind();
     showRefusals({});
 }
@@ -231,7 +239,15 @@ CountdownForm CountdownDialog::form() const
     form.length = std::chrono::hours(m_hours->value()) + std::chrono::minutes(m_minutes->value())
         + seconds(m_seconds->value());
     form.startAtLogin = m_startAtLogin->isChecked();
+    form.atZero = m_zeroRows->choice();
     return form;
+}
+
+void CountdownDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        centreOnScreen(*this);
 }
 
 void CountdownDialog::accept()
@@ -248,6 +264,7 @@ void CountdownDialog::showKind()
 {
     const bool instant = m_toInstant->isChecked();
     m_zone->setEnabled(instant);
+    m_zeroRows->setForDuration(!instant);
 }
 
 void CountdownDialog::showRefusals(const CountdownRefusals& refusals)

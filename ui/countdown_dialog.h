@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/stored_countdown.h"
+#include "core/zero_choice.h"
 
 #include <QDialog>
 #include <QList>
@@ -19,6 +20,7 @@ class QSpinBox;
 namespace tempovane {
 
 class Clock;
+class ZeroRows;
 
 // What the countdown dialog holds.
 struct CountdownForm {
@@ -28,6 +30,7 @@ struct CountdownForm {
     QTime time;
     std::chrono::seconds length{0};
     bool startAtLogin = false;
+    ZeroChoice atZero;
 };
 
 // What is wrong with each field of a form at now; empty where nothing is.
@@ -50,7 +53,7 @@ QString durationName(std::chrono::seconds length);
 
 // The dialog that makes a countdown or changes one: its title, what it
 // counts (a local date and time, or a duration with presets and the user's
-// recent durations) and whether it starts at login. OK accepts only a form
+// recent durations), whether it starts at login and what happens at zero. OK accepts only a form
 // without refusals, each named beside its field; Escape and Cancel leave
 // everything as it was. Rows sit in one form layout, so more can follow.
 class CountdownDialog : public QDialog {
@@ -64,6 +67,9 @@ public:
     QFormLayout& rows() { return *m_rows; }
 
     void accept() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void addPresetRow(const QString& label, const QList<std::chrono::seconds>& lengths, const QString& accessibleName);
@@ -86,6 +92,7 @@ private:
     QLabel* m_lengthRefusal = nullptr;
     QList<QAbstractButton*> m_presets;
     QCheckBox* m_startAtLogin = nullptr;
+    ZeroRows* m_zeroRows = nullptr;
 };
 
 } // namespace tempovane

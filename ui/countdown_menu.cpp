@@ -47,6 +47,7 @@ CountdownForm formOf(const TForm1& window, const QDateTime& now, bool startsAtLo
     form.time = QTime(shown.time().hour(), shown.time().minute());
     form.length = countdown.isDuration() ? countdown.length : std::chrono::seconds(std::chrono::minutes(5));
     form.startAtLogin = startsAtLogin;
+    form.atZero = window.zeroChoice();
     return form;
 }
 
@@ -158,6 +159,7 @@ void CountdownMenu::changeCountdownClick()
         && (after.countsToInstant ? after.date == before.date && after.time == before.time
                                   : m_window.countdown().isDuration() && after.length == before.length);
     m_window.setCaption(after.title);
+    m_window.setZeroChoice(after.atZero);
     if (!sameTarget)
         m_window.setCountdown(countdownOf(after, m_clock.now()));
     m_countdowns.change(name, after, !sameTarget && !after.countsToInstant);

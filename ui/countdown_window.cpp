@@ -168,13 +168,21 @@ void TForm1::FormActivate()
     if (m_configureDialog)
         loadDisplaySettings(*this, *m_configureDialog, m_services.registry);
     // A damaged stored count is shown once the rest of the activation has run.
-    const std::optional<QString> failure = ErrorDisplay::failureOf([this] { m_countdown = startingCountdown(); });
+    std::optional<QString> failure = ErrorDisplay::failureOf([this] { m_countdown = startingCountdown(); });
+    m_atZero = withOptions(ZeroChoice{}, m_choice.atZero);
+    if (const std::optional<QString> zeroFailure = ErrorDisplay::failureOf([this] { m_atZero = startingZeroChoice(); }))
+        failure = failure ? *failure + u'\n' + *zeroFailure : *zeroFailure;
+    // A repeating duration went on through its cycles while the program was
+    // closed: it counts on in the one running now.
+    const QDateTime now = m_services.clock.now();
+    if (m_atZero.repeat && m_countdown.kind == StoredCountdown::Kind::Running && m_countdown.instant <= now)
+        m_countdown.instant = nextCycleEnd(m_countdown.instant, m_countdown.length, now);
     countFromNow();
+    emit countdownChanged();
     // Readied once the window is up, so that the sound starts at zero itself
     // and the window's start does not wait for the sound server.
-    if (m_noticeDue && m_choice.atZero.sound && m_sound)
+    if (m_noticeDue && m_atZero.sound && m_sound)
         QTimer::singleShot(0, this, [this] { m_sound->prepare(); });
-    emit countdownChanged();
     if (m_configureDialog) {
         m_configureDialog->spfontsizeClick();
         m_configureDialog->fontcombobox1Click();
@@ -200,6 +208,31 @@ StoredCountdown TForm1::startingCountdown()
     const StoredCountdown stored = readStoredCountdown(store, section);
     store.Close();
     return stored;
+}
+
+// What a profile keeps of what happens at zero, with what the command line
+// gives of it kept too; without a profile the command line's choice holds
+// for the run.
+ZeroChoice TForm1::startingZeroChoice()
+{
+    if (!hasOwnCountdown())
+        return m_atZero;
+    SettingsStore store(m_services.registry, FKeyPath);
+    const QString section = QStringLiteral("data");
+    writeZeroOptions(store, section, m_choice.atZero);
+    const ZeroChoice stored = readZeroChoice(store, section);
+    store.Close();
+    return stored;
+}
+
+void TForm1::setZeroChoice(const ZeroChoice& choice)
+{
+    m_atZero = choice;
+    if (hasOwnCountdown()) {
+        SettingsStore store(m_services.registry, FKeyPath);
+        writeZeroChoice(store, QStringLiteral("data"), choice);
+        store.Close();
+    }
 }
 
 // Shows the count at once; the notice is due for a count still ahead.
@@ -304,12 +337,12 @@ void TForm1::noticeAtZero()
     qCDebug(zeroLog, "zero due %lld, reached %lld", instant.toMSecsSinceEpoch(), now.toMSecsSinceEpoch());
     // The next cycle counts from the zero that was due, not from this tick:
     // cycles do not drift.
-    if (m_choice.atZero.repeat && m_countdown.kind == StoredCountdown::Kind::Running) {
+    if (m_atZero.repeat && m_countdown.kind == StoredCountdown::Kind::Running) {
         StoredCountdown next = m_countdown;
         next.instant = nextCycleEnd(m_countdown.instant, m_countdown.length, now);
         setCountdown(next);
     }
-    if (m_choice.atZero.sound && m_sound)
+    if (m_atZero.sound && m_sound)
         m_sound->play();
     if (m_notice) {
         NoticeResponses responses;
@@ -325,8 +358,8 @@ void TForm1::noticeAtZero()
         m_urgent = true;
         setUrgencyHint(*this, true);
     }
-    if (!m_choice.atZero.command.isEmpty()) {
-        if (const std::optional<QString> failure = runZeroCommand(m_choice.atZero.command, m_caption, instant)) {
+    if (!m_atZero.command.isEmpty()) {
+        if (const std::optional<QString> failure = runZeroCommand(m_atZero.command, m_caption, instant)) {
             // Shown after this tick: the message box waits for its click,
             // and the count goes on meanwhile.
             QTimer::singleShot(0, this, [this, message = *failure] { m_services.errors.show(message); });
@@ -336,7 +369,7 @@ void TForm1::noticeAtZero()
 
 void TForm1::bringForward()
 {
-    bringToFront(*this);
+    tempovane::bringForward(*this);
 }
 
 void TForm1::Button1Click()

@@ -85,6 +85,10 @@ public:
     // Counts the countdown from now on, kept in the key of a profile; the
     // notice is due again for a count still ahead.
     void setCountdown(const StoredCountdown& countdown);
+    // What happens at zero: the sound, the command, the repeat; kept in the
+    // key of a profile.
+    const ZeroChoice& zeroChoice() const { return m_atZero; }
+    void setZeroChoice(const ZeroChoice& choice);
     // A duration's controls; an instant stays as it is.
     void PauseClick();
     void ResumeClick();
@@ -99,9 +103,9 @@ public:
     // Select All), or alone where it opens on the rest of the window.
     void setContextMenuFiller(std::function<void(QMenu&)> filler) { m_menuFiller = std::move(filler); }
     void showContextMenu(const QPoint& globalPosition, QWidget* field = nullptr);
+    void fillContextMenu(QMenu& menu, QWidget* field = nullptr);
     // Shows the window, unminimised, in front (the click on the notice).
     void bringForward();
-    void fillContextMenu(QMenu& menu, QWidget* field = nullptr);
 
     // The window's own title, shown in its title bar while it is not minimised.
     QString caption() const { return m_caption; }
@@ -130,6 +134,7 @@ protected:
 private:
     void noticeAtZero();
     StoredCountdown startingCountdown();
+    ZeroChoice startingZeroChoice();
     void countFromNow();
     void wireHandlers();
     void addShortcuts();
@@ -149,6 +154,7 @@ private:
     CountdownChoice m_choice;
     DesktopNotice* m_notice = nullptr;
     EventSound* m_sound = nullptr;
+    ZeroChoice m_atZero;
     // What is counted, from the activation on: the fixed target until then.
     StoredCountdown m_countdown;
     std::function<void(QMenu&)> m_menuFiller;

@@ -141,6 +141,7 @@ QString Countdowns::make(const CountdownForm& form, const QDateTime& now, const 
         SettingsStore store(m_registry, keyPath(name));
         store.SaveText(DataSection, QStringLiteral("title"), form.title);
         writeStoredCountdown(store, DataSection, countdownOf(form, now), zoneOf(now));
+        writeZeroChoice(store, DataSection, form.atZero);
         store.Close();
     }
     if (place)

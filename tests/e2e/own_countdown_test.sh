@@ -165,5 +165,24 @@ press_in "$(dialog_named "Delete countdown")" alt+d
 wait_until eval '! kill -0 "$tea_process" 2>/dev/null' && echo "ok: the window closes" || fail "the countdown still runs"
 grep -qi 'Profiles\\Tea' "$hive" && fail "the key stayed: $(cat "$hive")" || echo "ok: the key is removed"
 [ -f "$entry" ] && fail "the login entry stayed" || echo "ok: the login entry is removed"
+
+# The command line keeps step: --until with a profile is kept for the next start.
+launch_windows() { xdotool search --onlyvisible --name '^Tempovane$' 2>/dev/null | grep -vx "$window" || true; }
+launch_text() { xprop -id "$(launch_windows | head -n1)" _NET_WM_ICON_NAME 2>/dev/null | sed -n 's/^[^=]*= "\(.*\)"$/\1/p'; }
+texts=()
+for start in "--until 2027-06-01T18:30+02:00" ""; do
+  # shellcheck disable=SC2086
+  "$program" --profile launch $start >>"$work/launch.log" 2>&1 &
+  launch_pid=$!
+  wait_until eval '[[ "$(launch_text)" =~ Days ]]' || fail "no launch window (${start:-alone})"
+  texts+=("$(seconds_left "$(launch_text)")")
+  kill -TERM "$launch_pid"
+  wait "$launch_pid" || true
+done
+difference=$((texts[0] - texts[1]))
+[ "${difference#-}" -le 3 ] && echo "ok: --profile alone counts to the instant --until gave it" ||
+  fail "counts ${texts[*]}"
+grep -Eq '^"until"="2027-06-01T[0-9:]+(Z|[+-][0-9:]+)"$' "$hive" && echo "ok: the instant is kept with its offset" ||
+  fail "no instant kept: $(grep until "$hive")"
 stop_app
 finish

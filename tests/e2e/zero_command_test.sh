@@ -4,7 +4,7 @@
 # instant of its own zero in its environment. The zeros keep to start +
 # n x 3 s exactly, as the program schedules them, and the program meets
 # each at its instant. A command that cannot start is shown with its name
-# and the reason.
+# and the reason. A profile keeps its command and repeat.
 program=$1
 command -v python3 >/dev/null || { echo "SKIP: no python3"; exit 77; }
 source "$(dirname "$0")/lib.sh"
@@ -70,6 +70,19 @@ print("the command read the clock %s ms after each zero" % ran)
 check("the command ran after its zero", all(r >= -20 for r in ran))
 sys.exit(0 if ok else 1)
 PY
+
+# A countdown of the user's own keeps its command and its repeat: started
+# again by name alone, it runs the command at the zeros still to come.
+rm -f "$zeros"
+app_args=(--profile tea --for 2s --repeat --no-sound --command "\"$work/record zero.sh\" kept")
+start_app
+wait_until eval '[ "$(zero_count)" -ge 1 ]' || fail "no zero for the profile"
+stop_app
+app_args=(--profile tea)
+start_app
+wait_until eval '[ "$(zero_count)" -ge 3 ]' || fail "the profile's command did not run again after its start by name"
+stop_app
+check_eq "the kept command's argument" kept "$(cut -d'|' -f4 "$zeros" | sort -u)"
 
 # A command that is not there: the error display names it and says why
 # (the message goes to the standard error stream as the session ends).

@@ -2,8 +2,9 @@
 # The sound at zero, heard by a real sound server: a private pulseaudio with
 # a null sink, whose monitor is recorded around zero. Before zero it carries
 # digital silence; within 0.3 s after it the theme's alarm-clock-elapsed
-# starts, and it lasts as long as that sound. --no-sound keeps it silent, and
-# without a sound server zero brings no message.
+# starts, and it lasts as long as that sound. --no-sound keeps it silent, as
+# does the desktop's switch for event sounds (an XSETTINGS manager, where
+# xsettingsd is there); without a sound server zero brings no message.
 # Skipped where pulseaudio, its tools or the sound theme are missing.
 program=$1
 sound_file=/usr/share/sounds/freedesktop/stereo/alarm-clock-elapsed.oga
@@ -97,6 +98,20 @@ fi
 record_countdown --no-sound
 check_eq "--no-sound: silence before zero" yes "$silent_before"
 check_eq "--no-sound: silence after zero" "" "$onset"
+
+# The desktop has event sounds turned off.
+if command -v xsettingsd >/dev/null; then
+  printf 'Net/EnableEventSounds 0\nNet/SoundThemeName "freedesktop"\n' >"$work/xsettings"
+  xsettingsd -c "$work/xsettings" >"$work/xsettingsd.log" 2>&1 &
+  xsettings_pid=$!
+  wait_until grep -q 'Took ownership of selection _XSETTINGS_S0' "$work/xsettingsd.log" ||
+    fail "xsettingsd did not take the screen's settings: $(cat "$work/xsettingsd.log")"
+  record_countdown
+  check_eq "event sounds off on the desktop: silence after zero" "" "$onset"
+  kill "$xsettings_pid" 2>/dev/null; wait "$xsettings_pid" 2>/dev/null || true
+else
+  echo "skipped: the desktop's switch for event sounds (no xsettingsd)"
+fi
 
 # Without a sound server zero still comes, with no message about the sound.
 stop_sound_server
