@@ -12,8 +12,10 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -27,21 +29,33 @@ using std::chrono::seconds;
 
 constexpr int MostHours = 9999;
 
-// A field with the line that names what is wrong with it beneath, hidden
-// while nothing is.
-QLayout* withRefusal(QLayout* field, QLabel* refusal)
+// A field in a column, beneath which the line that names what is wrong with
+// it goes while something is.
+QVBoxLayout* fieldColumn(QLayout* field)
 {
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
     column->addLayout(field);
-    column->addWidget(refusal);
-    QPalette palette = refusal->palette();
-    palette.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x20));
-    refusal->setPalette(palette);
-    refusal->setWordWrap(true);
-    refusal->hide();
     return column;
 }
+
+// Tab leaves the date and time for the next field, as in the rest of the
+// form; the arrow keys move between its parts.
+class InstantEdit : public QDateTimeEdit {
+public:
+    using QDateTimeEdit::QDateTimeEdit;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+    // The focus has moved on already.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+            event->accept();
+        else
+            QDateTimeEdit::keyPressEvent(event);
+    }
+};
 
 QSpinBox* lengthPart(int most, const QString& name, const QString& suffix, QWidget* parent)
 {
@@ -116,20 +130,17 @@ CountdownDialog::CountdownDialog(const Clock& clock, const QList<seconds>& recen
     m_title = new QLineEdit(this);
     m_title->setMaxLength(200);
     m_title->setMinimumWidth(260);
-    m_titleRefusal = new QLabel(this);
     auto* titleLabel = new QLabel(tr("&Title:"), this);
     titleLabel->setBuddy(m_title);
     auto* titleField = new QHBoxLayout;
     titleField->addWidget(m_title);
-    m_rows->addRow(titleLabel, withRefusal(titleField, m_titleRefusal));
+    m_titleColumn = fieldColumn(titleField);
+    m_rows->addRow(titleLabel, m_titleColumn);
 
     m_toInstant = new QRadioButton(tr("Count down &to:"), this);
     m_forDuration = new QRadioButton(tr("Count down &for:"), this);
-    auto* kinds = new QButtonGroup(this);
-    kinds->addButton(m_toInstant);
-    kinds->addButton(m_forDuration);
 
-    m_instant = new QDateTimeEdit(this);
+    m_instant = new InstantEdit(this);
     m_instant->setCalendarPopup(true);
     m_instant->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
     m_instant->setAccessibleName(tr("Count down to"));
@@ -139,20 +150,20 @@ CountdownDialog::CountdownDialog(const Clock& clock, const QList<seconds>& recen
                             ? QString::fromLatin1(zone.id())
                             : tr("%1 (%2)").arg(zone.displayName(now, QTimeZone::LongName), QString::fromLatin1(zone.id())),
                         this);
-    m_instantRefusal = new QLabel(this);
     auto* instantField = new QHBoxLayout;
     instantField->addWidget(m_instant);
     instantField->addWidget(m_zone);
-    m_rows->addRow(m_toInstant, withRefusal(instantField, m_instantRefusal));
+    m_instantColumn = fieldColumn(instantField);
+    m_rows->addRow(m_toInstant, m_instantColumn);
 
     m_hours = lengthPart(MostHours, tr("Hours"), tr(" h"), this);
     m_minutes = lengthPart(59, tr("Minutes"), tr(" min"), this);
     m_seconds = lengthPart(59, tr("Seconds"), tr(" s"), this);
-    m_lengthRefusal = new QLabel(this);
     auto* lengthField = new QHBoxLayout;
     for (QSpinBox* part : {m_hours, m_minutes, m_seconds})
         lengthField->addWidget(part);
-    m_rows->addRow(m_forDuration, withRefusal(lengthField, m_lengthRefusal));
+    m_lengthColumn = fieldColumn(lengthField);
+    m_rows->addRow(m_forDuration, m_lengthColumn);
 
     addPresetRow(tr("Presets:"), presetDurations(), tr("Preset durations"));
     if (!recent.isEmpty())
@@ -172,9 +183,10 @@ CountdownDialog::CountdownDialog(const Clock& clock, const QList<seconds>& recen
         connect(part, &QSpinBox::valueChanged, m_forDuration, [this] { m_forDuration->setChecked(true); });
     connect(m_toInstant, &QRadioButton::toggled, this, &CountdownDialog::showKind);
 
-    // Down the form: the title, the instant, the duration and its presets,
-    // the check box, then the buttons.
-    QList<QWidget*> order{m_title, m_toInstant, m_instant, m_forDuration, m_hours, m_minutes, m_seconds};
+    // Down the form: the title, the two kinds as one stop (the arrow keys
+    // choose between them, as in any group of radio buttons), the instant,
+    // the duration and its presets, the check box, then the buttons.
+    QList<QWidget*> order{m_title, m_toInstant, m_forDuration, m_instant, m_hours, m_minutes, m_seconds};
     for (QAbstractButton* preset : m_presets)
         order << preset;
     order << m_startAtLogin << m_zeroRows->fields() << buttons->button(QDialogButtonBox::Ok) << buttons->button(QDialogButtonBox::Cancel);
@@ -259,29 +271,52 @@ void CountdownDialog::accept()
     QDialog::accept();
 }
 
-// The kind not chosen stays editable: touching it chooses it.
+// The kind not chosen stays editable: touching it chooses it. Tab comes to
+// the two kinds at the one chosen, as to any group of radio buttons.
 void CountdownDialog::showKind()
 {
     const bool instant = m_toInstant->isChecked();
     m_zone->setEnabled(instant);
     m_zeroRows->setForDuration(!instant);
+    m_toInstant->setFocusPolicy(instant ? Qt::StrongFocus : Qt::ClickFocus);
+    m_forDuration->setFocusPolicy(instant ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
 void CountdownDialog::showRefusals(const CountdownRefusals& refusals)
 {
-    const std::pair<QLabel*, QWidget*> places[] = {
-        {m_titleRefusal, m_title}, {m_instantRefusal, m_instant}, {m_lengthRefusal, m_hours}};
-    const QString texts[] = {refusals.title, refusals.instant, refusals.length};
+    struct Place {
+        QVBoxLayout* column;
+        QPointer<QLabel>& label;
+        QWidget* field;
+        QString text;
+    };
+    Place places[] = {{m_titleColumn, m_titleRefusal, m_title, refusals.title},
+                      {m_instantColumn, m_instantRefusal, m_instant, refusals.instant},
+                      {m_lengthColumn, m_lengthRefusal, m_hours, refusals.length}};
     QWidget* first = nullptr;
-    for (std::size_t i = 0; i < std::size(places); ++i) {
-        const auto& [label, field] = places[i];
-        label->setText(texts[i]);
-        label->setVisible(!texts[i].isEmpty());
+    for (Place& place : places) {
+        // A line exists only while it says something, so that a screen
+        // reader meets no empty text.
+        if (place.text.isEmpty()) {
+            delete place.label.data();
+        } else {
+            if (!place.label) {
+                place.label = new QLabel(this);
+                QPalette palette = place.label->palette();
+                palette.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x20));
+                place.label->setPalette(palette);
+                place.label->setWordWrap(true);
+                place.column->addWidget(place.label);
+                place.label->show();
+            }
+            place.label->setText(place.text);
+            if (!first)
+                first = place.field;
+        }
         // A screen reader reads the refusal with the field.
-        const QString about = field == m_instant ? tr("Local time, %1").arg(m_zone->text()) : QString();
-        field->setAccessibleDescription(texts[i].isEmpty() ? about : QStringList{texts[i], about}.join(u' ').trimmed());
-        if (!texts[i].isEmpty() && !first)
-            first = field;
+        const QString about = place.field == m_instant ? tr("Local time, %1").arg(m_zone->text()) : QString();
+        place.field->setAccessibleDescription(
+            place.text.isEmpty() ? about : QStringList{place.text, about}.join(u' ').trimmed());
     }
     if (first)
         first->setFocus(Qt::OtherFocusReason);

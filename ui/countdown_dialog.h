@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <chrono>
 #include <optional>
 
@@ -16,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
+class QVBoxLayout;
 
 namespace tempovane {
 
@@ -80,16 +82,19 @@ private:
     const Clock& m_clock;
     QFormLayout* m_rows = nullptr;
     QLineEdit* m_title = nullptr;
-    QLabel* m_titleRefusal = nullptr;
+    QVBoxLayout* m_titleColumn = nullptr;
+    QPointer<QLabel> m_titleRefusal;
     QRadioButton* m_toInstant = nullptr;
     QRadioButton* m_forDuration = nullptr;
     QDateTimeEdit* m_instant = nullptr;
     QLabel* m_zone = nullptr;
-    QLabel* m_instantRefusal = nullptr;
+    QVBoxLayout* m_instantColumn = nullptr;
+    QPointer<QLabel> m_instantRefusal;
     QSpinBox* m_hours = nullptr;
     QSpinBox* m_minutes = nullptr;
     QSpinBox* m_seconds = nullptr;
-    QLabel* m_lengthRefusal = nullptr;
+    QVBoxLayout* m_lengthColumn = nullptr;
+    QPointer<QLabel> m_lengthRefusal;
     QList<QAbstractButton*> m_presets;
     QCheckBox* m_startAtLogin = nullptr;
     ZeroRows* m_zeroRows = nullptr;

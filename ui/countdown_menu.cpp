@@ -184,9 +184,9 @@ void CountdownMenu::deleteCountdownClick()
     box.exec();
     if (box.clickedButton() != remove)
         return;
-    const QString name = m_window.profile();
+    // Where the file refuses, the window stays with the failure shown.
+    m_countdowns.remove(m_window.profile());
     m_window.closeDeleted();
-    m_countdowns.remove(name);
 }
 
 } // namespace tempovane

@@ -168,7 +168,7 @@ void TForm1::FormActivate()
     if (m_configureDialog)
         loadDisplaySettings(*this, *m_configureDialog, m_services.registry);
     // A damaged stored count is shown once the rest of the activation has run.
-    std::optional<QString> failure = ErrorDisplay::failureOf([this] { m_countdown = startingCountdown(); });
+    std::optional<QString> failure = ErrorDisplay::failureOf([this] { takeStartingCountdown(); });
     m_atZero = withOptions(ZeroChoice{}, m_choice.atZero);
     if (const std::optional<QString> zeroFailure = ErrorDisplay::failureOf([this] { m_atZero = startingZeroChoice(); }))
         failure = failure ? *failure + u'\n' + *zeroFailure : *zeroFailure;
@@ -193,21 +193,20 @@ void TForm1::FormActivate()
 
 // A profile keeps what the command line gives it, and otherwise counts what
 // it kept; without a profile the command line's choice holds for the run.
-StoredCountdown TForm1::startingCountdown()
+// A choice that cannot be kept is counted all the same.
+void TForm1::takeStartingCountdown()
 {
     const std::optional<StoredCountdown> chosen = chosenCountdown(m_choice);
+    m_countdown = chosen.value_or(StoredCountdown::fixed());
     if (!hasOwnCountdown())
-        return chosen.value_or(StoredCountdown::fixed());
+        return;
     SettingsStore store(m_services.registry, FKeyPath);
     const QString section = QStringLiteral("data");
-    if (chosen) {
+    if (chosen)
         writeStoredCountdown(store, section, *chosen, zoneOf(m_services.clock.now()));
-        store.Close();
-        return *chosen;
-    }
-    const StoredCountdown stored = readStoredCountdown(store, section);
+    else
+        m_countdown = readStoredCountdown(store, section);
     store.Close();
-    return stored;
 }
 
 // What a profile keeps of what happens at zero, with what the command line

@@ -133,7 +133,7 @@ protected:
 
 private:
     void noticeAtZero();
-    StoredCountdown startingCountdown();
+    void takeStartingCountdown();
     ZeroChoice startingZeroChoice();
     void countFromNow();
     void wireHandlers();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program as a screen reader and a keyboard-only user meet it: its
 # accessible tree read through AT-SPI on a private session bus, and its keys,
-# with no window manager and under Openbox, Xfwm4, KWin and Mutter. Skipped (77) where the
+# with no window manager and under Openbox, Xfwm4, KWin and Mutter; and its countdown dialog. Skipped (77) where the
 # accessibility bus cannot be reached.
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -72,5 +72,14 @@ for wm in openbox xfwm4 kwin mutter; do
   kill_app
   stop_window_manager
 done
+
+# The countdown dialog, opened with Ctrl+N under Openbox: its names, its Tab
+# order, a refusal read with its field, and Escape.
+start_window_manager openbox
+start_app
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+LC_ALL=C.UTF-8 "$python" "$here/countdown_dialog_tree.py" walk || fail "AT-SPI checks of the countdown dialog (see above)"
+kill_app
+stop_window_manager
 
 finish

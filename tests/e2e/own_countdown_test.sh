@@ -19,7 +19,13 @@ export NO_AT_BRIDGE=1 LC_ALL=C.UTF-8
 start_display
 start_window_manager openbox
 
-tea_pid() { pgrep -n -u "$(id -u)" -f -- '--profile Tea' 2>/dev/null || true; }
+# The process of the countdown's window on this display (other programs on
+# the machine may run countdowns of the same name).
+tea_pid() {
+  local found
+  found=$(tea_windows | head -n1)
+  [ -n "$found" ] && xdotool getwindowpid "$found" 2>/dev/null || true
+}
 tea_windows() { xdotool search --onlyvisible --name '^Tea$' 2>/dev/null || true; }
 stop_tea() {
   local pid
@@ -135,6 +141,13 @@ check_eq "still one window Tea" 1 "$(tea_windows | grep -c .)"
 check_eq "still the first process" "$first_pid" "$(tea_pid)"
 wait_until eval '[ "$(xdotool getactivewindow)" == "$tea" ]' && echo "ok: the second start brings it forward" ||
   fail "the active window is $(xdotool getactivewindow), not $tea"
+# From the plain window's list: the open countdown comes forward.
+menu_pick "$window" o
+sleep 0.3
+xdotool key --clearmodifiers Return
+wait_until eval '[ "$(xdotool getactivewindow)" == "$tea" ]' && echo "ok: Countdowns brings the open one forward" ||
+  fail "Countdowns: the active window is $(xdotool getactivewindow), not $tea"
+check_eq "and opens nothing" 1 "$(tea_windows | grep -c .)"
 timeout 10 "$program" --profile Tea --for 10m >>"$work/tea.log" 2>&1
 wait_until tea_text_matches '^0 Days 0:(10:0|9:59)$' || fail "--for on a second start: $(tea_text)"
 check_eq "and still one window Tea" 1 "$(tea_windows | grep -c .)"

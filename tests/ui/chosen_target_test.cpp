@@ -1,3 +1,4 @@
+#include "core/app_error.h"
 #include "core/date_text.h"
 #include "platform/desktop_notification.h"
 #include "support/fixed_clock.h"
@@ -363,6 +364,20 @@ TEST(OwnCountdown, ADurationTicksOnItsOwnSeconds)
     EXPECT_TRUE(run.notice.sent.empty());
     run.tickAt(start.addSecs(90));
     EXPECT_EQ(run.notice.sent.size(), 1u);
+}
+
+TEST(OwnCountdown, ATargetThatCannotBeKeptIsCountedAndTheFailureShown)
+{
+    MemoryRegistry registry;
+    registry.refuseWrites();
+    const QDateTime start = utc(2027, 6, 1, 8, 0);
+    ChosenRun run(registry, tea(start.addSecs(300), std::chrono::seconds(300)), start);
+    QApplication::processEvents();
+    EXPECT_EQ(run.title.text(), QStringLiteral("0 Days 0:5:0"));
+    EXPECT_EQ(run.errors.messages.size(), 1);
+    // The menu shows the failure of a save; the window pauses all the same.
+    EXPECT_THROW(run.window.PauseClick(), AppError);
+    EXPECT_EQ(run.title.text(), QStringLiteral("0 Days 0:5:0 (paused)"));
 }
 
 TEST(OwnCountdown, ADamagedTargetIsNamedAndKept)

@@ -167,8 +167,8 @@ TEST(CountdownDialog, EveryFieldIsNamedForScreenReadersInATabOrderDownTheForm)
         if (widget == dialog.findChild<QLineEdit*>())
             break;
     }
-    EXPECT_EQ(order.mid(0, 7), QStringList({"Title:", "Count down to:", "Count down to", "Count down for:", "Hours",
-                                            "Minutes", "Seconds"}));
+    // The kind not chosen is no stop of its own.
+    EXPECT_EQ(order.mid(0, 6), QStringList({"Title:", "Count down for:", "Count down to", "Hours", "Minutes", "Seconds"}));
     EXPECT_TRUE(order.contains(QStringLiteral("Start at login")));
 }
 
