@@ -16,7 +16,7 @@ namespace {
 // the window itself; from then on, minimised (unmapped) or not, only a
 // request to the root window changes it, and the window manager ignores what
 // the window writes there.
-void setStateOnUnmapped(xcb_connection_t* c, xcb_window_t window, xcb_atom_t netWmState, xcb_atom_t above, bool on)
+void setStateOnWindow(xcb_connection_t* c, xcb_window_t window, xcb_atom_t netWmState, xcb_atom_t above, bool on)
 {
     std::vector<xcb_atom_t> atoms;
     xcb_get_property_reply_t* reply =
@@ -54,10 +54,15 @@ void setTopmost(QWidget& window, bool topmost)
     const auto id = xcb_window_t(window.winId());
     const xcb_atom_t netWmState = internAtom(c, "_NET_WM_STATE");
     const xcb_atom_t above = internAtom(c, "_NET_WM_STATE_ABOVE");
-    if (isManaged(c, id))
+    // A window that is mapped but not yet marked managed may be in the hands
+    // of a window manager that is taking it over right now (it reparents
+    // before it sets WM_STATE): both ways are taken, and whichever reads
+    // first acts on it.
+    const bool managed = isManaged(c, id);
+    if (managed || isMapped(c, id))
         requestState(c, id, netWmState, above, topmost);
-    else
-        setStateOnUnmapped(c, id, netWmState, above, topmost);
+    if (!managed)
+        setStateOnWindow(c, id, netWmState, above, topmost);
     xcb_flush(c);
 }
 

@@ -19,11 +19,13 @@
 #include "ui/settings_load.h"
 #include "ui/zero_command.h"
 #include "ui_countdown_window.h"
+#include "widgets/accessibility/accessibility.h"
 #include "widgets/accessibility/accessible_caption.h"
 #include "widgets/design_scale.h"
 #include "widgets/font_height_field.h"
 #include "widgets/system_colors.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -87,6 +89,7 @@ TForm1::TForm1(const MainWindowServices& services, const CountdownChoice& choice
     m_caption = windowTitle();
     wireHandlers();
     addShortcuts();
+    showTopmostBand(false);
     FormCreate();
     Timer1.setSingleShot(true);
     Timer1.setTimerType(Qt::PreciseTimer);
@@ -387,6 +390,7 @@ void TForm1::Button2Click()
     setTopmost(*this, true);
     ui->Button2->setEnabled(false);
     ui->Button3->setEnabled(true);
+    showTopmostBand(true);
 }
 
 void TForm1::Button3Click()
@@ -394,6 +398,26 @@ void TForm1::Button3Click()
     setTopmost(*this, false);
     ui->Button2->setEnabled(true);
     ui->Button3->setEnabled(false);
+    showTopmostBand(false);
+}
+
+// "T" and "B" are toggles to assistive technology, each checked while the
+// window is in the band it names; Ctrl+T and Ctrl+B leave the focus where it
+// is, so the change is sent as a toggle's change of state, which a screen
+// reader tells.
+void TForm1::showTopmostBand(bool topmost)
+{
+    const std::pair<QPushButton*, bool> buttons[] = {{ui->Button2, topmost}, {ui->Button3, !topmost}};
+    for (const auto& [button, checked] : buttons) {
+        const bool changed = button->property(AccessibleCheckedProperty) != QVariant(checked);
+        button->setProperty(AccessibleCheckedProperty, checked);
+        if (!changed)
+            continue;
+        QAccessible::State state;
+        state.checked = true;
+        QAccessibleStateChangeEvent event(button, state);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TForm1::setCaption(const QString& caption)

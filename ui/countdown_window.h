@@ -138,6 +138,7 @@ private:
     void countFromNow();
     void wireHandlers();
     void addShortcuts();
+    void showTopmostBand(bool topmost);
     void scheduleNextTick();
     void firstShowing();
     void showWindowTexts();

@@ -6,10 +6,17 @@
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
-# A private session bus, on which the accessibility bus starts on demand.
+# A private session bus, on which the accessibility bus starts on demand,
+# with its socket in a runtime folder of its own: without one it is
+# ~/.cache/at-spi/bus, which any other run on the machine takes over.
 if [ -z "${TEMPOVANE_PRIVATE_BUS:-}" ]; then
   command -v dbus-run-session >/dev/null || { echo "SKIP: no dbus-run-session"; exit 77; }
-  TEMPOVANE_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  TEMPOVANE_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
+  status=$?
+  rm -rf "$XDG_RUNTIME_DIR"
+  exit "$status"
 fi
 
 # The system's Python, for which the AT-SPI bindings are installed.

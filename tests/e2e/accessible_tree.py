@@ -7,7 +7,8 @@ Usage: accessible_tree.py probe
 "probe" exits 0 when the accessibility bus answers, 77 when it cannot be
 reached. "walk" reads the main window, opens the Configure dialog and the
 Information window with the keyboard alone, reads them, and presses "T" and
-"B" through their keys; it prints one line a check and exits 1 when any failed.
+"B" through their keys, listening for the change of their checked state that
+a screen reader tells; it prints one line a check and exits 1 when any failed.
 "click" presses a button of any of the program's windows, shown or not, as a
 screen reader's user does, through its action; it exits 1 when none is found.
 """
@@ -236,12 +237,35 @@ def check_topmost_keys(window):
     if not on_top or not not_on_top:
         check("the buttons \"T\" and \"B\" are found by their names", False)
         return
+    check("\"B\" is checked in the ordinary band, \"T\" not",
+          not has(on_top, S.CHECKED) and has(not_on_top, S.CHECKED),
+          [[s.value_nick for s in states(b).get_states()] for b in (on_top, not_on_top)] + [role(on_top)])
+    # What a screen reader hears of: the buttons' checked state changing.
+    heard = []
+    listener = Atspi.EventListener.new(lambda event: heard.append((name(event.source), event.detail1)))
+    listener.register("object:state-changed:checked")
+
+    def heard_of(expected):
+        def pump():
+            while GLib.MainContext.default().iteration(False):
+                pass
+            return sorted(heard) == sorted(expected)
+        ok = wait_for(pump, 5)
+        got = list(heard)
+        heard.clear()
+        return ok, got
+
     press("ctrl+t")
     check("Ctrl+T presses \"T\": it is disabled and \"B\" enabled",
           wait_for(lambda: not has(on_top, S.SENSITIVE) and has(not_on_top, S.SENSITIVE)))
+    ok, got = heard_of([("Always on top", 1), ("Not on top", 0)])
+    check("Ctrl+T is told as the toggles' change: \"T\" checked, \"B\" not", ok, got)
     press("ctrl+b")
     check("Ctrl+B presses \"B\": \"T\" is enabled again and \"B\" disabled",
           wait_for(lambda: has(on_top, S.SENSITIVE) and not has(not_on_top, S.SENSITIVE)))
+    ok, got = heard_of([("Always on top", 0), ("Not on top", 1)])
+    check("Ctrl+B is told as the toggles' change: \"B\" checked, \"T\" not", ok, got)
+    listener.deregister("object:state-changed:checked")
 
 
 def check_spin(dialog, spin_name, description, expected_value, caption, editable):

@@ -44,14 +44,30 @@ under() { # window manager, and whether it starts before or after the program
   stop_window_manager
 }
 
+# Clicks a button of the window ("T" at 29 px down, "B" at 49) until the
+# condition holds. A click that comes while a window manager that has just
+# started is still busy with the window is lost (Mutter's, say), as it would
+# be to a user: it clicks again after a while. A second click on either
+# button does nothing, the button being disabled by the first.
+click_until() { # x y condition
+  local x=$1 y=$2
+  shift 2
+  for _ in 1 2 3; do
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    for _ in $(seq 30); do
+      "$@" && return 0
+      sleep 0.1
+    done
+  done
+  return 1
+}
+
 bands_and_minimising() {
 
-  xdotool mousemove --window "$window" "$button_x" 29 click 1   # "T"
-  wait_until is_above && echo "ok: above all others after T" || fail "not above after T: $(net_wm_state)"
+  click_until "$button_x" 29 is_above && echo "ok: above all others after T" || fail "not above after T: $(net_wm_state)"
   check_eq "T neither moves nor resizes" "$before" "$(geometry)"
 
-  xdotool mousemove --window "$window" "$button_x" 49 click 1   # "B"
-  wait_until is_not_above && echo "ok: back in the ordinary band after B" || fail "still above after B"
+  click_until "$button_x" 49 is_not_above && echo "ok: back in the ordinary band after B" || fail "still above after B"
   check_eq "B neither moves nor resizes" "$before" "$(geometry)"
 
   xdotool windowminimize "$window"

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <ostream>
+#include <utility>
 
 using namespace tempovane;
 
@@ -314,6 +315,28 @@ TEST_F(AccessibilityTest, MainWindowIsAFrameWhoseButtonsSayWhatTheyDo)
         EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
                   QStringList{QString::fromLatin1(c.keys)});
     }
+}
+
+// "T" and "B", pressed by their keys, leave the focus where it was: a
+// screen reader tells their change as a toggle's, from the buttons' checked
+// state, each checked while the window is in the band it names. (That the
+// change is sent, the end-to-end test reads through AT-SPI: without a
+// platform's accessibility nothing is sent.)
+TEST_F(AccessibilityTest, TopmostButtonsAreTogglesCheckedForTheirBand)
+{
+    auto* onTop = windows.window.findChild<QPushButton*>(QStringLiteral("Button2"));
+    auto* notOnTop = windows.window.findChild<QPushButton*>(QStringLiteral("Button3"));
+    const auto checked = [&] {
+        const QAccessible::State t = QAccessible::queryAccessibleInterface(onTop)->state();
+        const QAccessible::State b = QAccessible::queryAccessibleInterface(notOnTop)->state();
+        EXPECT_TRUE(t.checkable && b.checkable);
+        return std::pair<bool, bool>(t.checked, b.checked);
+    };
+    EXPECT_EQ(checked(), std::make_pair(false, true)) << "at the start the window is in the ordinary band";
+    onTop->click();
+    EXPECT_EQ(checked(), std::make_pair(true, false));
+    notOnTop->click();
+    EXPECT_EQ(checked(), std::make_pair(false, true));
 }
 
 TEST_F(AccessibilityTest, NoWindowHasNamelessFillers)

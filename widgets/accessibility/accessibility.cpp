@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QVariant>
 
 namespace tempovane {
 namespace {
@@ -191,6 +192,10 @@ constexpr AccessibleKind ButtonKind{
             const auto& button = as<QPushButton>(widget);
             state.pressed = button.isDown();
             state.defaultButton = button.isDefault();
+            if (const QVariant checked = button.property(AccessibleCheckedProperty); checked.isValid()) {
+                state.checkable = true;
+                state.checked = checked.toBool();
+            }
         },
     .accelerator = buttonShortcut,
     .actions = ButtonActions,

@@ -8,4 +8,10 @@ namespace tempovane {
 // once however often it is called.
 void exposeComponentsToAccessibility();
 
+// A plain push button that stands for a state its window is in or not, as
+// "T" stands for the topmost band, carries this property, true or false:
+// assistive technology then sees it checked or not, as a toggle, and a
+// screen reader tells the change when the window sends it as a state change.
+inline constexpr char AccessibleCheckedProperty[] = "accessibleChecked";
+
 } // namespace tempovane
