@@ -283,7 +283,7 @@ ungültiger Wert beendet das Programm mit Status 2. Siehe tempovane(1).
     </message>
     <message>
         <source>hex data cut off by a blank line or the end of the file</source>
-        <translation>Hex-Daten, die eine Leerzeile oder das Dateiende abschneidet</translation>
+        <translation>Hex-Daten, abgeschnitten von einer Leerzeile oder dem Dateiende</translation>
     </message>
     <message>
         <source>text that is not UTF-8</source>
@@ -373,7 +373,7 @@ ungültiger Wert beendet das Programm mit Status 2. Siehe tempovane(1).
     <message>
         <source>The settings file &quot;%1&quot; is a link to &quot;%2&quot;, which does not exist. The settings start from their defaults</source>
         <extracomment>%1 is the settings file&apos;s path, %2 the path the link points to</extracomment>
-        <translation>Die Einstellungsdatei „%1“ ist ein Link auf „%2“, das es nicht gibt. Die Einstellungen beginnen mit ihren Vorgaben</translation>
+        <translation>Die Einstellungsdatei „%1“ ist ein Link auf das nicht vorhandene „%2“. Die Einstellungen beginnen mit ihren Vorgaben</translation>
     </message>
     <message>
         <source>line %1, %2 (%3)</source>
@@ -593,7 +593,7 @@ Bitte den Hinweis hinter der Taste lesen.</translation>
     <message>
         <source>Setup</source>
         <extracomment>Title of the group of settings</extracomment>
-        <translation>Einstellungen</translation>
+        <translation>Einrichtung</translation>
     </message>
     <message>
         <source>Time (h/m/s):</source>
