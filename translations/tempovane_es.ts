@@ -532,12 +532,12 @@ terminan el programa con el estado 2. Véase tempovane(1).
     <message>
         <source>Always On Top</source>
         <extracomment>Hint of the button that keeps the window above all others; Title Case as the other hints</extracomment>
-        <translation>Siempre encima</translation>
+        <translation>Siempre visible</translation>
     </message>
     <message>
         <source>Always on top</source>
         <extracomment>Name of the &quot;T&quot; button for screen readers</extracomment>
-        <translation>Siempre encima</translation>
+        <translation>Siempre visible</translation>
     </message>
     <message>
         <source>T</source>
@@ -547,12 +547,12 @@ terminan el programa con el estado 2. Véase tempovane(1).
     <message>
         <source>Disable Always On Top</source>
         <extracomment>Hint of the button that lets other windows cover the window again</extracomment>
-        <translation>Dejar de estar siempre encima</translation>
+        <translation>Dejar de estar siempre visible</translation>
     </message>
     <message>
         <source>Not on top</source>
         <extracomment>Name of the &quot;B&quot; button for screen readers</extracomment>
-        <translation>No siempre encima</translation>
+        <translation>No siempre visible</translation>
     </message>
     <message>
         <source>B</source>
@@ -591,7 +591,7 @@ Lea el aviso que hay tras el botón.</translation>
     <message>
         <source>Setup</source>
         <extracomment>Title of the group of settings</extracomment>
-        <translation>Configuración</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Time (h/m/s):</source>
