@@ -39,25 +39,23 @@ ZeroChoice withOptions(ZeroChoice choice, const ZeroOptions& options)
     return choice;
 }
 
-ZeroChoice readZeroChoice(SettingsStore& store, const QString& section)
+StoredZeroChoice readZeroChoice(SettingsStore& store, const QString& section)
 {
     const ZeroChoice defaults;
-    ZeroChoice choice;
+    StoredZeroChoice stored;
+    ZeroChoice& choice = stored.choice;
     choice.command = store.LoadText(section, CommandName, QString()).trimmed();
-    // Both switches are read before a damaged one is reported.
-    std::optional<AppError> damaged;
     for (auto [name, value, defaultValue] : {std::tuple{SoundName, &choice.sound, defaults.sound},
                                              std::tuple{RepeatName, &choice.repeat, defaults.repeat}}) {
         try {
             *value = readSwitch(store, section, name, defaultValue);
         } catch (const AppError& error) {
-            if (!damaged)
-                damaged = error;
+            *value = defaultValue;
+            if (!stored.damage)
+                stored.damage = error.message();
         }
     }
-    if (damaged)
-        throw *damaged;
-    return choice;
+    return stored;
 }
 
 void writeZeroChoice(SettingsStore& store, const QString& section, const ZeroChoice& choice)

@@ -34,9 +34,13 @@ ZeroChoice withOptions(ZeroChoice choice, const ZeroOptions& options);
 // "repeat" (1: a duration starts again at zero, 0: it stays at zero). An
 // absent value is the default: the sound, no command, no repeat.
 //
-// A "sound" or "repeat" that is neither 0 nor 1 throws AppError naming it
-// and what it holds.
-ZeroChoice readZeroChoice(SettingsStore& store, const QString& section);
+// A "sound" or "repeat" that is neither 0 nor 1 is read as its default, and
+// the message that names it and what it holds comes with the choice.
+struct StoredZeroChoice {
+    ZeroChoice choice;
+    std::optional<QString> damage;
+};
+StoredZeroChoice readZeroChoice(SettingsStore& store, const QString& section);
 void writeZeroChoice(SettingsStore& store, const QString& section, const ZeroChoice& choice);
 // Only the parts the options give, leaving the others as they are stored.
 void writeZeroOptions(SettingsStore& store, const QString& section, const ZeroOptions& options);

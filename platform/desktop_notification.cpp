@@ -14,6 +14,7 @@ const QString Path = QStringLiteral("/org/freedesktop/Notifications");
 const QString Interface = QStringLiteral("org.freedesktop.Notifications");
 const QString RestartKey = QStringLiteral("restart");
 const QString DefaultKey = QStringLiteral("default");
+constexpr int CloseTimeoutMs = 200;
 
 QDBusMessage methodCall(const QString& method)
 {
@@ -41,6 +42,13 @@ DesktopNotification::DesktopNotification(QString applicationName, QString icon, 
 DesktopNotification::~DesktopNotification()
 {
     listen(false);
+    // Its actions would answer nobody once the program has ended. Waited
+    // for a moment at most: the end of a session does not wait on a server.
+    if (m_shownId != 0) {
+        QDBusMessage close = methodCall(QStringLiteral("CloseNotification"));
+        close << m_shownId;
+        QDBusConnection::sessionBus().call(close, QDBus::Block, CloseTimeoutMs);
+    }
 }
 
 QStringList DesktopNotification::actionsFor(const QStringList& capabilities, bool restartable)

@@ -28,8 +28,8 @@ public:
 // Through the freedesktop notification service on the session bus. The bus
 // is opened at the first message, not before; without a bus or a service
 // the message is dropped, unreported, and the program does not wait for
-// the service's answers. A notice stays until the user dismisses it; a new
-// one takes the place of one still showing. It asks the server to play no
+// the service's answers. A notice stays until the user dismisses it, or
+// until the program ends; a new one takes the place of one still showing. It asks the server to play no
 // sound of its own, the program's being the one heard at zero.
 class DesktopNotification : public QObject, public DesktopNotice {
     Q_OBJECT

@@ -1,6 +1,8 @@
 #include "ui/app.h"
 
 #include "core/app_error.h"
+#include "core/settings_store.h"
+#include "core/zero_choice.h"
 #include "hive/hive_location.h"
 #include "hive/registry_hive.h"
 #include "platform/autostart_entry.h"
@@ -35,6 +37,19 @@
 namespace tempovane {
 
 namespace {
+
+// For a countdown open in another process: the zero options of this start,
+// written to its key before this process hands the start over and ends.
+void keepZeroOptions(const QString& hivePath, const CountdownChoice& choice, ErrorDisplay& errors)
+{
+    RegistryHive hive(hivePath, [&errors](const QString& message) { errors.show(message); });
+    errors.guard([&] {
+        SettingsStore store(hive, settingsKeyPath(choice.profile));
+        writeZeroOptions(store, QStringLiteral("data"), choice.atZero);
+        store.Close();
+        hive.storeKeptChanges(std::chrono::seconds(5));
+    });
+}
 
 // What the command line asks and, when the windows are to be shown, whether
 // they can be: both answered before Qt looks for a display, which it aborts
@@ -121,9 +136,14 @@ int runApplication(int argc, char** argv)
     std::optional<CountdownBus> bus;
     if (!choice.profile.isEmpty()) {
         bus.emplace(countdownBusName(QStringLiteral(TEMPOVANE_APP_ID), hivePath, choice.profile));
-        if (bus->claim() == CountdownBus::Claim::OwnedElsewhere
-            && bus->handOver(choice.duration ? std::nullopt : choice.target, choice.duration))
-            return 0;
+        if (bus->claim() == CountdownBus::Claim::OwnedElsewhere) {
+            // What this start says of zero goes into the countdown's key,
+            // which the open window reads again as it comes forward.
+            if (choice.atZero != ZeroOptions{})
+                keepZeroOptions(hivePath, choice, errors);
+            if (bus->handOver(choice.duration ? std::nullopt : choice.target, choice.duration))
+                return 0;
+        }
     }
     // Problems with the file are met inside reads, wherever they happen; the
     // message waits for the message loop, or once it has ended goes out at
@@ -155,7 +175,10 @@ int runApplication(int argc, char** argv)
     Countdowns countdowns(hive, starter, autostartFolder(), programCommand());
     new CountdownMenu(form1, countdowns, clock, errors);
     if (bus) {
-        bus->whenRaised = [&form1] { bringForward(form1); };
+        bus->whenRaised = [&form1, &errors] {
+            errors.guard([&form1] { form1.reloadZeroChoice(); });
+            bringForward(form1);
+        };
         bus->whenCountingTo = [&form1, &errors](const QDateTime& instant) {
             errors.guard([&] { form1.setCountdown(StoredCountdown::until(instant)); });
         };

@@ -189,7 +189,8 @@ CountdownDialog::CountdownDialog(const Clock& clock, const QList<seconds>& recen
     QList<QWidget*> order{m_title, m_toInstant, m_forDuration, m_instant, m_hours, m_minutes, m_seconds};
     for (QAbstractButton* preset : m_presets)
         order << preset;
-    order << m_startAtLogin << m_zeroRows->fields() << buttons->button(QDialogButtonBox::Ok) << buttons->button(QDialogButtonBox::Cancel);
+    order << m_startAtLogin << m_zeroRows->fields() << buttons->button(QDialogButtonBox::Ok)
+          << buttons->button(QDialogButtonBox::Cancel);
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -277,9 +278,9 @@ void CountdownDialog::showKind()
 {
     const bool instant = m_toInstant->isChecked();
     m_zone->setEnabled(instant);
-    m_zeroRows->setForDuration(!instant);
     m_toInstant->setFocusPolicy(instant ? Qt::StrongFocus : Qt::ClickFocus);
     m_forDuration->setFocusPolicy(instant ? Qt::ClickFocus : Qt::StrongFocus);
+    m_zeroRows->setForDuration(!instant);
 }
 
 void CountdownDialog::showRefusals(const CountdownRefusals& refusals)

@@ -172,8 +172,7 @@ void TForm1::FormActivate()
         loadDisplaySettings(*this, *m_configureDialog, m_services.registry);
     // A damaged stored count is shown once the rest of the activation has run.
     std::optional<QString> failure = ErrorDisplay::failureOf([this] { takeStartingCountdown(); });
-    m_atZero = withOptions(ZeroChoice{}, m_choice.atZero);
-    if (const std::optional<QString> zeroFailure = ErrorDisplay::failureOf([this] { m_atZero = startingZeroChoice(); }))
+    if (const std::optional<QString> zeroFailure = ErrorDisplay::failureOf([this] { takeStartingZeroChoice(); }))
         failure = failure ? *failure + u'\n' + *zeroFailure : *zeroFailure;
     // A repeating duration went on through its cycles while the program was
     // closed: it counts on in the one running now.
@@ -214,22 +213,42 @@ void TForm1::takeStartingCountdown()
 
 // What a profile keeps of what happens at zero, with what the command line
 // gives of it kept too; without a profile the command line's choice holds
-// for the run.
-ZeroChoice TForm1::startingZeroChoice()
+// for the run. A choice the file cannot keep, or a damaged value read as its
+// default, is followed all the same, and the failure shown.
+void TForm1::takeStartingZeroChoice()
 {
+    m_atZero = withOptions(ZeroChoice{}, m_choice.atZero);
     if (!hasOwnCountdown())
-        return m_atZero;
+        return;
     SettingsStore store(m_services.registry, FKeyPath);
     const QString section = QStringLiteral("data");
+    const StoredZeroChoice stored = readZeroChoice(store, section);
+    m_atZero = withOptions(stored.choice, m_choice.atZero);
     writeZeroOptions(store, section, m_choice.atZero);
-    const ZeroChoice stored = readZeroChoice(store, section);
     store.Close();
-    return stored;
+    if (stored.damage)
+        throw AppError(*stored.damage);
+}
+
+void TForm1::reloadZeroChoice()
+{
+    if (!hasOwnCountdown())
+        return;
+    SettingsStore store(m_services.registry, FKeyPath);
+    const StoredZeroChoice stored = readZeroChoice(store, QStringLiteral("data"));
+    store.Close();
+    m_atZero = stored.choice;
+    if (m_noticeDue && m_atZero.sound && m_sound)
+        m_sound->prepare();
+    if (stored.damage)
+        throw AppError(*stored.damage);
 }
 
 void TForm1::setZeroChoice(const ZeroChoice& choice)
 {
     m_atZero = choice;
+    if (m_noticeDue && m_atZero.sound && m_sound)
+        m_sound->prepare();
     if (hasOwnCountdown()) {
         SettingsStore store(m_services.registry, FKeyPath);
         writeZeroChoice(store, QStringLiteral("data"), choice);
@@ -338,11 +357,13 @@ void TForm1::noticeAtZero()
     const QDateTime instant = countedInstant(m_countdown, now).value_or(now).toTimeZone(zoneOf(now));
     qCDebug(zeroLog, "zero due %lld, reached %lld", instant.toMSecsSinceEpoch(), now.toMSecsSinceEpoch());
     // The next cycle counts from the zero that was due, not from this tick:
-    // cycles do not drift.
+    // cycles do not drift. It counts even where the key cannot keep it, and
+    // the rest of zero happens all the same.
+    std::optional<QString> keepFailure;
     if (m_atZero.repeat && m_countdown.kind == StoredCountdown::Kind::Running) {
         StoredCountdown next = m_countdown;
         next.instant = nextCycleEnd(m_countdown.instant, m_countdown.length, now);
-        setCountdown(next);
+        keepFailure = ErrorDisplay::failureOf([this, &next] { setCountdown(next); });
     }
     if (m_atZero.sound && m_sound)
         m_sound->play();
@@ -360,13 +381,17 @@ void TForm1::noticeAtZero()
         m_urgent = true;
         setUrgencyHint(*this, true);
     }
+    QStringList failures;
+    if (keepFailure)
+        failures << *keepFailure;
     if (!m_atZero.command.isEmpty()) {
-        if (const std::optional<QString> failure = runZeroCommand(m_atZero.command, m_caption, instant)) {
-            // Shown after this tick: the message box waits for its click,
-            // and the count goes on meanwhile.
-            QTimer::singleShot(0, this, [this, message = *failure] { m_services.errors.show(message); });
-        }
+        if (const std::optional<QString> failure = runZeroCommand(m_atZero.command, m_caption, instant))
+            failures << *failure;
     }
+    // Shown after this tick: a message box waits for its click, and the
+    // count goes on meanwhile.
+    for (const QString& failure : std::as_const(failures))
+        QTimer::singleShot(0, this, [this, failure] { m_services.errors.show(failure); });
 }
 
 void TForm1::bringForward()

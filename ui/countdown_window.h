@@ -89,6 +89,9 @@ public:
     // key of a profile.
     const ZeroChoice& zeroChoice() const { return m_atZero; }
     void setZeroChoice(const ZeroChoice& choice);
+    // Reads it again from the key of a profile, which another start of the
+    // countdown may have changed.
+    void reloadZeroChoice();
     // A duration's controls; an instant stays as it is.
     void PauseClick();
     void ResumeClick();
@@ -134,7 +137,7 @@ protected:
 private:
     void noticeAtZero();
     void takeStartingCountdown();
-    ZeroChoice startingZeroChoice();
+    void takeStartingZeroChoice();
     void countFromNow();
     void wireHandlers();
     void addShortcuts();

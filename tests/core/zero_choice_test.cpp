@@ -45,7 +45,9 @@ TEST_P(ZeroChoiceReadTest, ReadsTheKeysValues)
     MemoryRegistry registry;
     store(registry, c.stored);
     SettingsStore settings(registry, KeyPath);
-    EXPECT_EQ(readZeroChoice(settings, Section), c.read);
+    const StoredZeroChoice stored = readZeroChoice(settings, Section);
+    EXPECT_EQ(stored.choice, c.read);
+    EXPECT_FALSE(stored.damage);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,34 +63,30 @@ INSTANTIATE_TEST_SUITE_P(
 struct DamagedCase {
     const char* name;
     Values stored;
+    ZeroChoice read;
     const char* message;
 };
 
 class ZeroChoiceDamagedTest : public ::testing::TestWithParam<DamagedCase> {};
 
-TEST_P(ZeroChoiceDamagedTest, NamesTheValueAndWhatItHolds)
+TEST_P(ZeroChoiceDamagedTest, IsReadAsItsDefaultAndNamed)
 {
     const DamagedCase& c = GetParam();
     MemoryRegistry registry;
     store(registry, c.stored);
     SettingsStore settings(registry, KeyPath);
-    try {
-        readZeroChoice(settings, Section);
-        ADD_FAILURE() << "read without complaint";
-    } catch (const AppError& error) {
-        EXPECT_EQ(error.message().toStdString(), c.message);
-    }
-    // Nothing is written over it.
-    EXPECT_EQ(registry.text(DataPath, QStringLiteral("sound")), c.stored.sound ? QString::fromUtf8(c.stored.sound) : QString());
+    const StoredZeroChoice stored = readZeroChoice(settings, Section);
+    EXPECT_EQ(stored.choice, c.read);
+    EXPECT_EQ(stored.damage.value_or("(none)").toStdString(), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZeroChoiceDamagedTest,
     ::testing::Values(
-        DamagedCase{"sound_as_a_word", {"yes"},
+        DamagedCase{"sound_as_a_word", {"yes", "touch done", "1"}, {true, "touch done", true},
                     "The countdown's value 'sound' holds 'yes', which is neither 1 (on) nor 0 (off); the countdown "
                     "takes it as on until it is set again"},
-        DamagedCase{"repeat_as_a_number", {"1", nullptr, "2"},
+        DamagedCase{"repeat_as_a_number", {"0", nullptr, "2"}, {false, "", false},
                     "The countdown's value 'repeat' holds '2', which is neither 1 (on) nor 0 (off); the countdown "
                     "takes it as off until it is set again"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -106,7 +104,7 @@ TEST(ZeroChoiceWrite, WritesWhatReadsBack)
     EXPECT_EQ(registry.text(DataPath, QStringLiteral("command")), QStringLiteral("paplay \"/tmp/a b.oga\""));
     EXPECT_EQ(registry.text(DataPath, QStringLiteral("repeat")), QStringLiteral("1"));
     SettingsStore settings(registry, KeyPath);
-    EXPECT_EQ(readZeroChoice(settings, Section), choice);
+    EXPECT_EQ(readZeroChoice(settings, Section).choice, choice);
 }
 
 TEST(ZeroChoiceWrite, OptionsWriteOnlyWhatTheyGive)

@@ -28,6 +28,7 @@ cleanup() {
   # A window manager may write its own settings into the folder as it ends.
   stop_window_manager
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  # KEEP_WORK=1 keeps the folder (logs, recordings) to look into a failure.
   [ -n "${KEEP_WORK:-}" ] && echo "kept $work" || rm -rf "$work" || true
 }
 trap cleanup EXIT

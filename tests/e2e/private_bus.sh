@@ -1,7 +1,7 @@
 # Sourced before lib.sh by a test that talks to desktop services: runs the
 # test again on a session bus of its own (dbus-run-session), so that nothing
 # reaches the session it was started from. A tool it needs that is missing
-# skips it.
+# skips it. With PRIVATE_BUS_CONFIG, the bus has that configuration.
 on_private_bus() { # tool... -- script argument...
   [ -n "${TEMPOVANE_PRIVATE_BUS:-}" ] && return 0
   while [ "$1" != -- ]; do
@@ -9,5 +9,7 @@ on_private_bus() { # tool... -- script argument...
     shift
   done
   shift
-  TEMPOVANE_PRIVATE_BUS=1 exec dbus-run-session -- bash "$@"
+  local config=()
+  [ -n "${PRIVATE_BUS_CONFIG:-}" ] && config=(--config-file "$PRIVATE_BUS_CONFIG")
+  TEMPOVANE_PRIVATE_BUS=1 exec dbus-run-session "${config[@]}" -- bash "$@"
 }

@@ -5,7 +5,8 @@
 # suppress-sound hint and, for a duration, a "Restart" action; Restart
 # counts the duration again from its full length; the default action brings
 # the window back to the front. The program listens for the server's signals
-# only while its notice is showing. Skipped where dunst is missing.
+# only while its notice is showing, and takes it away as it ends. Skipped
+# where dunst is missing.
 program=$1
 source "$(dirname "$0")/private_bus.sh"
 on_private_bus dbus-run-session dbus-monitor dunst dunstctl xdotool -- "$0" "$@"
@@ -95,4 +96,12 @@ wait_until eval '[ "$(listening_rules)" == 1 ]' || fail "not listening while the
 dunstctl close-all
 wait_until not_listening || fail "still listening after the notice was dismissed"
 stop_app
+
+# A notice still showing goes with the program: its actions would answer nobody.
+app_args=(--for 2s)
+start_app
+wait_until one_displayed || fail "no notice at zero"
+stop_app
+wait_until none_displayed && echo "ok: the notice goes when the program ends" ||
+  fail "the notice stays after the program ended"
 finish

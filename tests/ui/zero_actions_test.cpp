@@ -201,17 +201,47 @@ TEST(ZeroActions, ARepeatingCountdownGoesOnThroughItsCyclesWhileClosed)
     EXPECT_EQ(run.notice.sent.size(), 1);
 }
 
+TEST(ZeroActions, OptionsTheFileCannotKeepAreFollowedWithWhatItKeeps)
+{
+    MemoryRegistry registry;
+    registry.setString(TeaData, QStringLiteral("command"), QStringLiteral("touch done"));
+    registry.refuseWrites(true);
+    CountdownChoice choice{{}, QStringLiteral("Tea")};
+    choice.atZero.sound = false;
+    ZeroRun run(choice, &registry);
+    EXPECT_EQ(run.window.zeroChoice(), (ZeroChoice{false, QStringLiteral("touch done"), false}));
+    EXPECT_FALSE(run.errors.messages.isEmpty());
+}
+
+TEST(ZeroActions, ARepeatTheFileCannotKeepStillCountsAndTheZeroHappens)
+{
+    MemoryRegistry registry;
+    CountdownChoice choice = duration({.command = QStringLiteral("no-such-program-tempovane"), .repeat = true});
+    choice.profile = QStringLiteral("Tea");
+    ZeroRun run(choice, &registry);
+    registry.refuseWrites(true);
+    run.tickAt(End);
+    EXPECT_EQ(run.window.countdown().instant, End.addSecs(3));
+    EXPECT_EQ(run.sound.played, 1);
+    EXPECT_EQ(run.notice.sent.size(), 1);
+    QApplication::processEvents();
+    ASSERT_EQ(run.errors.messages.size(), 2) << run.errors.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(run.errors.messages[1].startsWith(QLatin1String("The command at zero could not be started")));
+}
+
 TEST(ZeroActions, ADamagedStoredValueIsShownAndTheRestStillCounts)
 {
     MemoryRegistry registry;
     registry.setString(TeaData, QStringLiteral("sound"), QStringLiteral("loud"));
+    registry.setString(TeaData, QStringLiteral("command"), QStringLiteral("touch done"));
     CountdownChoice choice = duration({.repeat = true});
     choice.profile = QStringLiteral("Tea");
     ZeroRun run(choice, &registry);
     ASSERT_EQ(run.errors.messages.size(), 1);
     EXPECT_TRUE(run.errors.messages[0].contains(QLatin1String("'sound' holds 'loud'"))) << run.errors.messages[0].toStdString();
-    // The command line's own part holds; the damaged value stays for the user to see.
-    EXPECT_EQ(run.window.zeroChoice(), (ZeroChoice{true, QString(), true}));
+    // The rest of what is kept holds, and the command line's part; the
+    // damaged value stays for the user to see.
+    EXPECT_EQ(run.window.zeroChoice(), (ZeroChoice{true, QStringLiteral("touch done"), true}));
     EXPECT_EQ(registry.text(TeaData, QStringLiteral("sound")), QStringLiteral("loud"));
     run.tickAt(End);
     EXPECT_EQ(run.window.countdown().instant, End.addSecs(3));
