@@ -71,8 +71,15 @@ void CanberraEventSound::play()
     followDesktop();
     // Played apart from the program: the call returns at once, and a sound
     // the server or the theme lacks is simply not heard.
-    ca_context_play(m_context, 0, CA_PROP_EVENT_ID, m_eventId.toUtf8().constData(), CA_PROP_EVENT_DESCRIPTION,
-                    m_description.toUtf8().constData(), CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
+    const int played =
+        ca_context_play(m_context, 0, CA_PROP_EVENT_ID, m_eventId.toUtf8().constData(), CA_PROP_EVENT_DESCRIPTION,
+                        m_description.toUtf8().constData(), CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
+    // A server that went away (restarted, say) is connected to anew at the
+    // next zero; sounds turned off or missing are no reason to.
+    if (played != CA_SUCCESS && played != CA_ERROR_DISABLED && played != CA_ERROR_NOTFOUND) {
+        ca_context_destroy(m_context);
+        m_context = nullptr;
+    }
 }
 
 } // namespace tempovane

@@ -2,9 +2,10 @@
 # The sound at zero, heard by a real sound server: a private pulseaudio with
 # a null sink, whose monitor is recorded around zero. Before zero it carries
 # digital silence; at zero the theme's alarm-clock-elapsed starts (how soon
-# is shown, the goal being 0.3 s), and it lasts as long as that sound. --no-sound keeps it silent, as
-# does the desktop's switch for event sounds (an XSETTINGS manager, where
-# xsettingsd is there); without a sound server zero brings no message.
+# is shown, the goal being 0.3 s), and it lasts as long as that sound.
+# --no-sound keeps it silent, as does the desktop's switch for event sounds
+# (an XSETTINGS manager, where xsettingsd is there); a sound server that
+# restarts is found again, and without a sound server zero brings no message.
 # Skipped where pulseaudio, its tools or the sound theme are missing.
 program=$1
 sound_file=/usr/share/sounds/freedesktop/stereo/alarm-clock-elapsed.oga
@@ -115,6 +116,26 @@ if command -v xsettingsd >/dev/null; then
 else
   echo "skipped: the desktop's switch for event sounds (no xsettingsd)"
 fi
+
+# The sound server restarts between two zeros: a later zero is heard (the
+# first after the restart may find the old connection gone).
+zeros_logged() { grep -c 'zero due' "$work/app.log" || true; }
+app_args=(--for 2s --repeat)
+start_app
+wait_until eval '[ "$(zeros_logged)" -ge 1 ]' || fail "no first zero"
+stop_sound_server
+start_sound_server
+parec -d zero.monitor --raw --format=s16le --rate=$rate --channels=1 >"$work/monitor.raw" &
+record_pid=$!
+heard_before=$(zeros_logged)
+wait_until eval '[ "$(zeros_logged)" -ge $((heard_before + 2)) ]' || fail "no zeros after the restart"
+kill -INT "$record_pid"; wait "$record_pid" 2>/dev/null || true
+record_pid=""
+stop_app
+loud=$(python3 -c 'import array, sys; print(sum(abs(s) > 4 for s in array.array("h", open(sys.argv[1], "rb").read())))' \
+  "$work/monitor.raw")
+[ "$loud" -gt 0 ] && echo "ok: heard again after the sound server restarted" ||
+  fail "silent after the sound server restarted"
 
 # Without a sound server zero still comes, with no message about the sound.
 stop_sound_server
