@@ -3,6 +3,8 @@
 #include "core/app_error.h"
 #include "core/integer_text.h"
 
+#include <QCoreApplication>
+
 #include <cstdint>
 #include <cstring>
 
@@ -47,7 +49,8 @@ TColor TextToColor(const QString& text)
     }
     if (const auto value = TextToInteger(text))
         return TColor(*value);
-    throw AppError(u'\'' + text + QStringLiteral("' is not a valid integer value"));
+    //: %1 is the stored colour's text, which is neither a colour's name nor a number
+    throw AppError(QCoreApplication::translate("SettingsStore", "'%1' is not a valid integer value").arg(text));
 }
 
 } // namespace tempovane

@@ -2,6 +2,8 @@
 
 #include "core/wall_clock.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -85,14 +87,23 @@ bool HasReachedZero(const CountdownReading& r)
 
 QString FormatTaskbarTitle(const CountdownReading& r)
 {
-    return QString::number(r.Days) + QLatin1String(" Days ") + QString::number(r.Hours) + QLatin1Char(':')
-        + QString::number(r.Minutes) + QLatin1Char(':') + QString::number(r.Seconds);
+    //: The text of the taskbar entry, such as "123 Days 4:5:6": %1 days, then %2 hours, %3 minutes and %4 seconds, never filled with zeros
+    return QCoreApplication::translate("Countdown", "%1 Days %2:%3:%4")
+        .arg(QString::number(r.Days), QString::number(r.Hours), QString::number(r.Minutes), QString::number(r.Seconds));
 }
 
 std::array<QString, 4> DisplayTexts(const CountdownReading& r)
 {
     if (!r.isSet)
-        return {QStringLiteral("Press"), QStringLiteral("?"), QStringLiteral("to"), QStringLiteral("Set")};
+        return {
+            //: While no target is set, the four fields read "Press", "?", "to", "Set", one word each, left to right: a sentence pointing at the "?" button. The second field keeps the "?"; the last field is the narrowest
+            QCoreApplication::translate("Countdown", "Press"),
+            QStringLiteral("?"),
+            //: Third of the four words "Press", "?", "to", "Set"
+            QCoreApplication::translate("Countdown", "to"),
+            //: Last of the four words "Press", "?", "to", "Set", in the narrowest field
+            QCoreApplication::translate("Countdown", "Set"),
+        };
     return {QString::number(r.Days), QString::number(r.Hours), QString::number(r.Minutes), QString::number(r.Seconds)};
 }
 

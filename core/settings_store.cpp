@@ -2,6 +2,8 @@
 
 #include "core/integer_text.h"
 
+#include <QCoreApplication>
+
 namespace tempovane {
 namespace {
 
@@ -77,7 +79,8 @@ std::optional<QString> readStoredText(Registry& registry, const QString& keyPath
     if (value->data.isEmpty())
         return QString();
     if (value->type != RegString && value->type != RegExpandString)
-        throw AppError(QStringLiteral("Invalid data type for '") + name + u'\'');
+        //: %1 is the name of a stored setting, such as fontsize
+        throw AppError(QCoreApplication::translate("SettingsStore", "Invalid data type for '%1'").arg(name));
     return registryStringText(value->data);
 }
 
@@ -102,9 +105,11 @@ std::int32_t SettingsStore::LoadNumber(const QString& section, const QString& na
 void SettingsStore::SaveText(const QString& section, const QString& name, const QString& value)
 {
     const QString path = sectionPath(section);
-    const QString setFailure = QStringLiteral("Failed to set data for '") + name + u'\'';
+    //: %1 is the name of a stored setting, such as fontsize
+    const QString setFailure = QCoreApplication::translate("SettingsStore", "Failed to set data for '%1'").arg(name);
     if (!m_registry.keyExists(path)) {
-        const QString createFailure = QStringLiteral("Failed to create key ") + section;
+        //: %1 is the name of a group of stored settings, such as data
+        const QString createFailure = QCoreApplication::translate("SettingsStore", "Failed to create key %1").arg(section);
         if (m_firstSaveFailure.isEmpty())
             m_firstSaveFailure = createFailure;
         try {

@@ -1,5 +1,6 @@
 #include "hive/atomic_file.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -210,7 +211,7 @@ std::optional<OpenFile> OpenFile::open(const QString& path)
     if (S_ISDIR(info.st_mode))
         throw failureOf(path, EISDIR);
     if (!S_ISREG(info.st_mode))
-        throw FileFailure{path, QStringLiteral("not a regular file")};
+        throw FileFailure{path, QCoreApplication::translate("RegistryHive", "not a regular file")};
     return OpenFile(file.release(), path);
 }
 

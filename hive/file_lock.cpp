@@ -2,6 +2,7 @@
 
 #include "hive/atomic_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <condition_variable>
@@ -27,7 +28,7 @@ namespace {
 
 FileFailure inUse(const QString& lockedFile)
 {
-    return FileFailure{lockedFile, QStringLiteral("the file is in use by another program"), FileFailure::Kind::Busy};
+    return FileFailure{lockedFile, QCoreApplication::translate("RegistryHive", "the file is in use by another program"), FileFailure::Kind::Busy};
 }
 
 int lockWithoutWaiting(int fd)

@@ -215,15 +215,15 @@ void HiveData::setValue(KeyHandle key, const QString& name, const RegistryValue&
 
 QStringList HiveData::subkeyNames(const QString& path) const
 {
-    // The keys below sort right after the key, a subkey's own subkeys
-    // right after it; a subkey only implied by a deeper key line is named
-    // by that line's path alone.
+    // A key's subkeys, those only deeper keys imply among them, sort straight
+    // after it, each with everything below it before the next.
     QStringList names;
     const qsizetype start = path.isEmpty() ? 0 : path.size() + 1;
     for (auto it = path.isEmpty() ? m_keys.begin() : m_keys.upper_bound(path);
          it != m_keys.end() && isBelow(it->first, path); ++it) {
-        QStringView name = QStringView(it->first).sliced(start);
-        name = name.first(name.indexOf(u'\\') < 0 ? name.size() : name.indexOf(u'\\'));
+        const QStringView below = QStringView(it->first).sliced(start);
+        const qsizetype end = below.indexOf(u'\\');
+        const QStringView name = end < 0 ? below : below.first(end);
         if (names.isEmpty() || !sameRegistryName(names.last(), name))
             names.append(name.toString());
     }

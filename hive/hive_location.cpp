@@ -2,6 +2,7 @@
 
 #include "core/app_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <pwd.h>
@@ -35,7 +36,7 @@ QString hiveFilePath(const QProcessEnvironment& environment)
     if (configHome.isEmpty()) {
         const QString home = homeFolder(environment);
         if (home.isEmpty())
-            throw AppError(QStringLiteral("The settings cannot be kept: no home folder is set for this user"));
+            throw AppError(QCoreApplication::translate("RegistryHive", "The settings cannot be kept: no home folder is set for this user"));
         configHome = home + QStringLiteral("/.config");
     }
     return QDir::cleanPath(configHome + QStringLiteral("/tempovane/registry.reg"));

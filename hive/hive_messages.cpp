@@ -1,5 +1,6 @@
 #include "hive/hive_messages.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -12,13 +13,15 @@ QString detailOf(const FileFailure& failure, const QString& filePath)
 
 AppError readError(const FileFailure& failure, const QString& filePath)
 {
-    return AppError(QStringLiteral("The settings file \"%1\" cannot be read: %2")
+    //: %1 is the settings file's path, %2 why it cannot be read
+    return AppError(QCoreApplication::translate("RegistryHive", "The settings file \"%1\" cannot be read: %2")
                         .arg(filePath, detailOf(failure, filePath)));
 }
 
 QString writeMessage(const FileFailure& failure, const QString& filePath)
 {
-    return QStringLiteral("The settings cannot be saved to \"%1\": %2").arg(filePath, detailOf(failure, filePath));
+    //: %1 is the settings file's path, %2 why the save failed
+    return QCoreApplication::translate("RegistryHive", "The settings cannot be saved to \"%1\": %2").arg(filePath, detailOf(failure, filePath));
 }
 
 QString causeOf(const FileFailure& failure)
@@ -33,21 +36,24 @@ RegistryWriteError writeError(const FileFailure& failure, const QString& filePat
 
 AppError damagedError(const QString& filePath, const RegFileError& error, const QString& movedTo)
 {
-    return AppError(QStringLiteral("The settings file \"%1\" is damaged at line %2 (%3). "
+    //: %1 is the settings file's path, %2 a line number, %3 what is wrong with the line, %4 the path the file was moved to
+    return AppError(QCoreApplication::translate("RegistryHive", "The settings file \"%1\" is damaged at line %2 (%3). "
                                    "It was moved to \"%4\" and the settings start afresh")
                         .arg(filePath, QString::number(error.line), error.reason, movedTo));
 }
 
 AppError damagedAndStuckError(const QString& filePath, const RegFileError& error, const FileFailure& failure)
 {
-    return AppError(QStringLiteral("The settings file \"%1\" is damaged at line %2 (%3) "
+    //: %1 is the settings file's path, %2 a line number, %3 what is wrong with the line, %4 why it could not be moved
+    return AppError(QCoreApplication::translate("RegistryHive", "The settings file \"%1\" is damaged at line %2 (%3) "
                                    "and could not be moved aside (%4). The stored settings are not used")
                         .arg(filePath, QString::number(error.line), error.reason, detailOf(failure, filePath)));
 }
 
 QString danglingLinkMessage(const QString& filePath, const QString& target)
 {
-    return QStringLiteral("The settings file \"%1\" is a link to \"%2\", which does not exist. "
+    //: %1 is the settings file's path, %2 the path the link points to
+    return QCoreApplication::translate("RegistryHive", "The settings file \"%1\" is a link to \"%2\", which does not exist. "
                           "The settings start from their defaults")
         .arg(filePath, target);
 }
@@ -59,16 +65,20 @@ QString unreadableLinesMessage(const QString& filePath, const QList<RegFileError
     constexpr qsizetype Named = 5;
     for (const RegFileError& line : lines.first(std::min(lines.size(), Named))) {
         const QString text = line.text.trimmed();
-        parts << QStringLiteral("line %1, %2 (%3)")
+        //: One unreadable line in the message about them: %1 its number, %2 its text, %3 what is wrong with it
+        parts << QCoreApplication::translate("RegistryHive", "line %1, %2 (%3)")
                      .arg(QString::number(line.line), text.size() > Shown ? text.left(Shown) + u'\u2026' : text,
                           line.reason);
     }
     if (const qsizetype more = lines.size() - Named; more > 0)
-        parts.last() += more == 1 ? QStringLiteral("; and one more line") : QStringLiteral("; and %1 more lines").arg(more);
-    const QString count = lines.size() == 1 ? QStringLiteral("a line that cannot be read. It is kept as it stands")
-                                            : QStringLiteral("%1 lines that cannot be read. They are kept as they stand")
+        //: After the first five unreadable lines; %1 is two or more
+        parts.last() += more == 1 ? QCoreApplication::translate("RegistryHive", "; and one more line") : QCoreApplication::translate("RegistryHive", "; and %1 more lines").arg(more);
+    const QString count = lines.size() == 1 ? QCoreApplication::translate("RegistryHive", "a line that cannot be read. It is kept as it stands")
+                                            //: %1 is two or more
+                                            : QCoreApplication::translate("RegistryHive", "%1 lines that cannot be read. They are kept as they stand")
                                                   .arg(lines.size());
-    return QStringLiteral("The settings file \"%1\" has %2 and not used: %3")
+    //: %1 is the settings file's path; %2 is "a line that cannot be read. It is kept as it stands" or its plural, which "and not used" goes on from (a translation may take those words into %2); %3 names the lines one by one
+    return QCoreApplication::translate("RegistryHive", "The settings file \"%1\" has %2 and not used: %3")
         .arg(filePath, count, parts.join(QStringLiteral("; ")));
 }
 

@@ -3,6 +3,7 @@
 #include "hive/reg_file_writer.h"
 #include "hive/reg_value_syntax.h"
 
+#include <QCoreApplication>
 #include <QStringView>
 #include <optional>
 
@@ -40,21 +41,28 @@ bool isCurrentUserRoot(QStringView root)
 QString keyPathFault(const QString& path, bool belowRoot)
 {
     if (belowRoot && path.isEmpty())
-        return QStringLiteral("an invalid key name");
+        return QCoreApplication::translate("RegistryHive", "an invalid key name");
     if (path.isEmpty())
         return {};
     qsizetype depth = 0;
     for (QStringView name : QStringView(path).split(u'\\')) {
         if (++depth > MaxKeyDepth)
-            return QStringLiteral("a key more than %1 levels deep").arg(MaxKeyDepth);
+            //: What is wrong with a line of the settings file, named in brackets after the line in the message about such lines; %1 is a number
+            return QCoreApplication::translate("RegistryHive", "a key more than %1 levels deep").arg(MaxKeyDepth);
         if (name.size() > MaxKeyNameLength)
-            return QStringLiteral("a key name longer than %1 characters").arg(MaxKeyNameLength);
+            return QCoreApplication::translate("RegistryHive", "a key name longer than %1 characters").arg(MaxKeyNameLength);
     }
-    return isValidKeyPath(path) ? QString() : QStringLiteral("an invalid key name");
+    return isValidKeyPath(path) ? QString() : QCoreApplication::translate("RegistryHive", "an invalid key name");
 }
 
-const QString UnfinishedHex = QStringLiteral("hex data cut off by a blank line or the end of the file");
-const QString NotUtf8 = QStringLiteral("text that is not UTF-8");
+QString unfinishedHex()
+{
+    return QCoreApplication::translate("RegistryHive", "hex data cut off by a blank line or the end of the file");
+}
+QString notUtf8()
+{
+    return QCoreApplication::translate("RegistryHive", "text that is not UTF-8");
+}
 
 // A value line: what it sets, or nothing for a deletion.
 struct ValueLine {
@@ -85,7 +93,8 @@ public:
         const QLatin1StringView header(m_codePage ? CodePageRegFileHeader : RegFileHeader);
         if (first == m_lines.size() || m_lines[first].trimmed() != header)
             return RegFileError{int(first + 1),
-                                QStringLiteral("the first line is not \"%1\"").arg(QLatin1StringView(RegFileHeader)),
+                                //: %1 is the first line a registry export starts with
+                                QCoreApplication::translate("RegistryHive", "the first line is not \"%1\"").arg(QLatin1StringView(RegFileHeader)),
                                 {}};
         for (m_index = first + 1; m_index < m_lines.size(); ++m_index) {
             const QStringView line = m_lines[m_index].trimmed();
@@ -94,7 +103,7 @@ public:
                 if (writesToOwnKey())
                     m_block.lines.append(m_ends[m_index].toString());
             } else if (!line.startsWith(u'[') && hasRawBytes(line)) {
-                unreadable(m_index, NotUtf8);
+                unreadable(m_index, notUtf8());
             } else if (line.startsWith(u';') || line.startsWith(u'#')) {
                 keep(m_index, m_index);
             } else if (line.startsWith(u'[')) {
@@ -102,7 +111,7 @@ public:
             } else if (line.startsWith(u'"') || line.startsWith(u'@')) {
                 readValue(line);
             } else {
-                unreadable(m_index, QStringLiteral("a line that is neither a key, a value nor a comment"));
+                unreadable(m_index, QCoreApplication::translate("RegistryHive", "a line that is neither a key, a value nor a comment"));
             }
         }
         endBlock();
@@ -220,11 +229,11 @@ private:
     {
         KeyLine key;
         if (hasRawBytes(line)) {
-            key.problem = NotUtf8;
+            key.problem = notUtf8();
             return key;
         }
         if (!line.endsWith(u']')) {
-            key.problem = QStringLiteral("a key line without its closing bracket");
+            key.problem = QCoreApplication::translate("RegistryHive", "a key line without its closing bracket");
             return key;
         }
         QStringView inner = line.mid(1, line.size() - 2);
@@ -234,7 +243,7 @@ private:
         const qsizetype rootEnd = inner.indexOf(u'\\');
         const QStringView root = rootEnd < 0 ? inner : inner.left(rootEnd);
         if (root.trimmed().isEmpty()) {
-            key.problem = QStringLiteral("a key line without a hive");
+            key.problem = QCoreApplication::translate("RegistryHive", "a key line without a hive");
             return key;
         }
         key.otherHive = !isCurrentUserRoot(root);
@@ -317,8 +326,8 @@ private:
         std::optional<QString> problem = parseValue(line, entry);
         // Cut off or not: a save that puts a blank line below a value that
         // ends on a comma must not change what it is reported as.
-        if (m_target == Target::Nothing && (!problem || *problem == UnfinishedHex))
-            problem = QStringLiteral("a value before the first key");
+        if (m_target == Target::Nothing && (!problem || *problem == unfinishedHex()))
+            problem = QCoreApplication::translate("RegistryHive", "a value before the first key");
         if (problem) {
             unreadable(firstLine, *problem, entry.unfinished);
             return;
@@ -366,14 +375,14 @@ private:
         } else {
             const auto text = readQuoted(line, pos);
             if (!text)
-                return QStringLiteral("a value name without its closing quote or with an unknown escape");
+                return QCoreApplication::translate("RegistryHive", "a value name without its closing quote or with an unknown escape");
             if (!isValidValueName(*text))
-                return QStringLiteral("an invalid value name");
+                return QCoreApplication::translate("RegistryHive", "an invalid value name");
             entry.name = *text;
         }
         skipBlanks(line, pos);
         if (pos >= line.size() || line[pos] != u'=')
-            return QStringLiteral("a value name not followed by \"=\"");
+            return QCoreApplication::translate("RegistryHive", "a value name not followed by \"=\"");
         ++pos;
         skipBlanks(line, pos);
         QStringView data = line.mid(pos);
@@ -383,17 +392,17 @@ private:
             qsizetype end = 0;
             const auto text = readQuoted(data, end);
             if (!text)
-                return QStringLiteral("a text without its closing quote or with an unknown escape");
+                return QCoreApplication::translate("RegistryHive", "a text without its closing quote or with an unknown escape");
             const QStringView rest = data.mid(end);
             if (!rest.trimmed().isEmpty() && !rest.trimmed().startsWith(u';'))
-                return QStringLiteral("more text after the value");
+                return QCoreApplication::translate("RegistryHive", "more text after the value");
             if (!rest.trimmed().isEmpty())
                 entry.comment = rest.toString();
             value = {RegString, registryStringData(*text)};
         } else if (data.startsWith(u"dword:", Qt::CaseInsensitive)) {
             const auto number = hexNumber(withoutComment(data.mid(6), entry.comment).trimmed());
             if (!number)
-                return QStringLiteral("a dword that is not one to eight hexadecimal digits");
+                return QCoreApplication::translate("RegistryHive", "a dword that is not one to eight hexadecimal digits");
             QByteArray bytes(4, '\0');
             for (int i = 0; i < 4; ++i)
                 bytes[i] = char((*number >> (8 * i)) & 0xff);
@@ -405,36 +414,36 @@ private:
                 const qsizetype close = data.indexOf(u')', at);
                 const auto type = close < 0 ? std::nullopt : hexNumber(data.mid(at + 1, close - at - 1));
                 if (!type)
-                    return QStringLiteral("a value type that is not one to eight hexadecimal digits");
+                    return QCoreApplication::translate("RegistryHive", "a value type that is not one to eight hexadecimal digits");
                 value.type = *type;
                 at = close + 1;
             }
             if (at >= data.size() || data[at] != u':')
-                return QStringLiteral("an unknown kind of value");
+                return QCoreApplication::translate("RegistryHive", "an unknown kind of value");
             const auto text = continuedText(data.mid(at + 1), entry.comment);
             entry.commaAfterLastByte = text && entry.comment.isEmpty() && text->endsWith(u',');
             entry.unfinished = !text || entry.commaAfterLastByte;
             if (!text)
-                return UnfinishedHex;
+                return unfinishedHex();
             const bool cutOff = entry.commaAfterLastByte && takeBlankLineOrEnd();
             // A line of it that is not UTF-8 makes the whole value one that
             // cannot be read, as the line would be on its own: its comment,
             // written after a new value, would take that value down with it.
             if (hasRawBytes(*text) || hasRawBytes(entry.comment))
-                return NotUtf8;
+                return notUtf8();
             const auto bytes = hexBytes(*text);
             if (!bytes)
-                return QStringLiteral("bytes that are not comma-separated hexadecimal pairs");
+                return QCoreApplication::translate("RegistryHive", "bytes that are not comma-separated hexadecimal pairs");
             if (cutOff)
-                return UnfinishedHex;
+                return unfinishedHex();
             value.data = m_codePage && isStringType(value.type) ? widenedFromCodePage(*bytes) : *bytes;
             entry.writtenAsHex = true;
         } else if (data.startsWith(u'-')) {
             if (!withoutComment(data.mid(1), entry.comment).trimmed().isEmpty())
-                return QStringLiteral("more text after the value");
+                return QCoreApplication::translate("RegistryHive", "more text after the value");
             return std::nullopt;
         } else {
-            return QStringLiteral("an unknown kind of value");
+            return QCoreApplication::translate("RegistryHive", "an unknown kind of value");
         }
         entry.value = std::move(value);
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "hive/reg_file_text.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <QStringDecoder>
 #include <array>
@@ -66,7 +67,7 @@ std::optional<QString> utf16Le(const QByteArray& bytes, qsizetype from, RegFileT
     qFromLittleEndian<quint16>(bytes.constData() + from, units, text.data());
     if ((bytes.size() - from) % 2 != 0) {
         error = RegFileTextError{lineNumberAt(QStringView(text), text.size()),
-                                 QStringLiteral("UTF-16 text that ends in half a character")};
+                                 QCoreApplication::translate("RegistryHive", "UTF-16 text that ends in half a character")};
         return std::nullopt;
     }
     return text;

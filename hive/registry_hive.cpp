@@ -44,7 +44,7 @@ bool RegistryHive::keyExists(const QString& keyPath)
 void RegistryHive::createKey(const QString& keyPath)
 {
     if (!isValidKeyPath(keyPath))
-        throw RegistryWriteError(QStringLiteral("The key \"%1\" cannot be created: the name is not valid").arg(keyPath));
+        throw RegistryWriteError(QCoreApplication::translate("RegistryHive", "The key \"%1\" cannot be created: the name is not valid").arg(keyPath));
     // Damage found here is only reported: opening a store at the start of a
     // load must not end the load, which goes on with the defaults.
     change(Change{keyPath, std::nullopt, {}}, DamageIs::Reported);
@@ -53,7 +53,7 @@ void RegistryHive::createKey(const QString& keyPath)
 void RegistryHive::openKey(const QString& keyPath)
 {
     if (!isValidKeyPath(keyPath))
-        throw RegistryWriteError(QStringLiteral("The key \"%1\" cannot be created: the name is not valid").arg(keyPath));
+        throw RegistryWriteError(QCoreApplication::translate("RegistryHive", "The key \"%1\" cannot be created: the name is not valid").arg(keyPath));
     change(Change{keyPath, std::nullopt, {}, true}, DamageIs::Reported);
 }
 
@@ -70,7 +70,7 @@ std::optional<RegistryValue> RegistryHive::readValue(const QString& keyPath, con
 void RegistryHive::writeString(const QString& keyPath, const QString& name, const QString& text)
 {
     if (!isValidKeyPath(keyPath) || !isValidValueName(name))
-        throw RegistryWriteError(QStringLiteral("The value \"%1\" cannot be written: the name is not valid").arg(name));
+        throw RegistryWriteError(QCoreApplication::translate("RegistryHive", "The value \"%1\" cannot be written: the name is not valid").arg(name));
     change(Change{keyPath, name, text}, DamageIs::Thrown);
 }
 
@@ -85,7 +85,7 @@ QStringList RegistryHive::subkeyNames(const QString& keyPath)
 void RegistryHive::deleteKey(const QString& keyPath)
 {
     if (keyPath.isEmpty() || !isValidKeyPath(keyPath))
-        throw RegistryWriteError(QStringLiteral("The key \"%1\" cannot be removed: the name is not valid").arg(keyPath));
+        throw RegistryWriteError(QCoreApplication::translate("RegistryHive", "The key \"%1\" cannot be removed: the name is not valid").arg(keyPath));
     change(Change{keyPath, std::nullopt, {}, false, true}, DamageIs::Thrown);
 }
 
@@ -141,7 +141,8 @@ void RegistryHive::change(Change change, DamageIs damageIs)
         throw writeError(failure, m_filePath);
     }
     if (change.name && !m_file.data.hasKey(change.keyPath))
-        throw RegistryWriteError(QStringLiteral("The value \"%1\" cannot be written: the key \"%2\" does not exist")
+        //: %1 is the name of a setting, %2 the registry key it belongs to
+        throw RegistryWriteError(QCoreApplication::translate("RegistryHive", "The value \"%1\" cannot be written: the key \"%2\" does not exist")
                                      .arg(*change.name, change.keyPath));
     m_changes.push_back(std::move(change));
     // Applied to the copy at once, so that reads see it before it is stored.
@@ -187,7 +188,7 @@ void RegistryHive::commit()
     } catch (const FileFailure& failure) {
         m_keptBecause = causeOf(failure);
         if (failure.kind == FileFailure::Kind::Busy)
-            throw RegistryBusyError(QStringLiteral("The settings file \"%1\" is in use by another program. The "
+            throw RegistryBusyError(QCoreApplication::translate("RegistryHive", "The settings file \"%1\" is in use by another program. The "
                                                    "settings are kept and saved as soon as it is free")
                                         .arg(m_filePath));
         if (failure.kind == FileFailure::Kind::UserSetting)
@@ -211,10 +212,10 @@ void RegistryHive::writeChanges()
     // Replacing the file would not need its write permission: a file set
     // read-only is left alone, as the user asked.
     if (file && !file->isWritable())
-        throw FileFailure{target, QStringLiteral("the file is read-only"), FileFailure::Kind::UserSetting};
+        throw FileFailure{target, QCoreApplication::translate("RegistryHive", "the file is read-only"), FileFailure::Kind::UserSetting};
     std::optional<FileContent> content = readSettled(file);
     if (content && isSaveInProgress(*content))
-        throw FileFailure{target, QStringLiteral("another program is writing the file"), FileFailure::Kind::Busy};
+        throw FileFailure{target, QCoreApplication::translate("RegistryHive", "another program is writing the file"), FileFailure::Kind::Busy};
     if (const std::optional<QString> damage = syncLocked(target, content))
         throwDamage(*damage);
     // The copy in memory stands for what was read: only its digest is kept
@@ -269,7 +270,8 @@ ResolvedPath RegistryHive::writableTarget()
     const QString folder = QFileInfo(resolved.file).absolutePath();
     if (resolved.links > 0)
         throw FileFailure{m_filePath,
-                          QStringLiteral("it is a link to \"%1\", and the folder \"%2\" does not exist")
+                          //: Why a save failed: %1 is the path the settings file's link points to, %2 a folder of it
+                          QCoreApplication::translate("RegistryHive", "it is a link to \"%1\", and the folder \"%2\" does not exist")
                               .arg(resolved.file, folder),
                           FileFailure::Kind::UserSetting};
     makeFolder(folder, &m_writeCounts);
@@ -436,7 +438,7 @@ QString RegistryHive::danglingTarget() const
 void RegistryHive::throwDamage(const QString& message) const
 {
     if (m_damagedInPlace)
-        throw FileFailure{m_filePath, QStringLiteral("the file is damaged and could not be moved aside")};
+        throw FileFailure{m_filePath, QCoreApplication::translate("RegistryHive", "the file is damaged and could not be moved aside")};
     throw AppError(message);
 }
 

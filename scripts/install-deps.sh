@@ -32,7 +32,7 @@ mapfile -t build < <(build_depends)
 build=(g++ make "${build[@]}")
 # x11-apps and netpbm for the screenshot command run_with_display.sh prints
 # (xwd and netpbm's converters: half what ImageMagick would add).
-run=("${build[@]}" qt6-qpa-plugins fontconfig fonts-liberation2 tzdata xvfb xauth x11-apps netpbm
+run=("${build[@]}" qt6-qpa-plugins qt6-translations-l10n fontconfig fonts-liberation2 tzdata xvfb xauth x11-apps netpbm
   libcanberra-pulse sound-theme-freedesktop)
 # dpkg-buildpackage checks for build-essential itself, which
 # --no-install-recommends would otherwise leave out.

@@ -21,14 +21,18 @@
 #include "ui/error_display.h"
 #include "ui/info_window.h"
 #include "ui/platform_choice.h"
+#include "ui/translations.h"
 #include "widgets/design_font.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimeZone>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 namespace tempovane {
 
@@ -47,32 +51,68 @@ void keepZeroOptions(const QString& hivePath, const CountdownChoice& choice, Err
     });
 }
 
-} // namespace
+// What the command line asks and, when the windows are to be shown, whether
+// they can be: both answered before Qt looks for a display, which it aborts
+// without. A status is set where the program ends here.
+struct EarlyAnswers {
+    CommandLine commandLine;
+    std::optional<int> status;
+};
 
-int runApplication(int argc, char** argv)
+EarlyAnswers answerBeforeTheDisplay(int argc, char** argv, const QStringList& arguments)
 {
-    // Answered before Qt looks for a display, which it aborts without.
-    // A bad option ends the program before anything is read or shown.
-    const QStringList arguments = programArguments(argc, argv);
     SystemClock clock;
-    const CommandLine commandLine = readCommandLine(arguments, clock.now(), QTimeZone::systemTimeZone());
+    EarlyAnswers answers{readCommandLine(arguments, clock.now(), QTimeZone::systemTimeZone()), std::nullopt};
+    const CommandLine& commandLine = answers.commandLine;
     switch (commandLine.outcome) {
     case CommandLine::Outcome::Answer:
         std::fputs(commandLine.text.toLocal8Bit().constData(), stdout);
-        return 0;
+        answers.status = 0;
+        return answers;
     case CommandLine::Outcome::Refuse:
         std::fprintf(stderr, "tempovane: %s\n", commandLine.text.toLocal8Bit().constData());
-        return 2;
+        answers.status = 2;
+        return answers;
     case CommandLine::Outcome::Run:
         break;
     }
     chooseWindowSystem(argc, argv);
     if (const std::optional<QString> problem = displayProblem(arguments)) {
         std::fprintf(stderr, "tempovane: %s\n", problem->toLocal8Bit().constData());
-        return 1;
+        answers.status = 1;
     }
+    return answers;
+}
+
+} // namespace
+
+int runApplication(int argc, char** argv)
+{
+    const QStringList arguments = programArguments(argc, argv);
+    // The environment alone tells whether a catalogue is wanted, so that
+    // under English and the C locale nothing is looked for or loaded.
+    const QStringList languages = catalogueLanguages(messagesLocaleName(), QLocale::system().uiLanguages());
+    std::optional<Translations> translations;
+    EarlyAnswers early;
+    if (languages.isEmpty()) {
+        early = answerBeforeTheDisplay(argc, argv, arguments);
+    } else {
+        // A catalogue serves only through an application object; one that
+        // needs no display carries it for the answers given before there is
+        // one.
+        QCoreApplication withoutDisplay(argc, argv);
+        translations.emplace(languages, catalogueFolders(), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        translations->install();
+        early = answerBeforeTheDisplay(argc, argv, arguments);
+    }
+    if (early.status)
+        return *early.status;
+    const CommandLine& commandLine = early.commandLine;
+    SystemClock clock;
     SharedMemoryDrawingChoice drawing;
     QApplication application(argc, argv);
+    if (translations)
+        translations->install();
     QApplication::setApplicationName(QStringLiteral("tempovane"));
     QGuiApplication::setDesktopFileName(QStringLiteral(TEMPOVANE_APP_ID));
     useTheDesignFont();

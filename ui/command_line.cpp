@@ -12,12 +12,32 @@
 namespace tempovane {
 namespace {
 
-const QString OptionList = QStringLiteral("--until WHEN, --for DURATION, --profile NAME, --help or --version");
-const QString WhenExpected = QStringLiteral(
-    "a date, or a date and time, such as 2027-06-01, '2027-06-01 18:30' or 2027-06-01T18:30+02:00");
-const QString DurationExpected =
-    QStringLiteral("a duration longer than zero, such as 90s, 25m, 1h30m, 2d or 1:30:00");
-const QString ProfileExpected = QStringLiteral("a name of 1 to 64 printable characters without a backslash");
+// The options, as the refusals list them.
+QString optionList()
+{
+    //: Ends several refusals. Keep the options and their values' names as they are
+    return QCoreApplication::translate("CommandLine", "--until WHEN, --for DURATION, --profile NAME, --help or --version");
+}
+
+QString whenExpected()
+{
+    //: What --until takes. Keep the examples as they are: they are what the program reads
+    return QCoreApplication::translate(
+        "CommandLine", "a date, or a date and time, such as 2027-06-01, '2027-06-01 18:30' or 2027-06-01T18:30+02:00");
+}
+
+QString durationExpected()
+{
+    //: What --for takes. Keep the examples as they are: they are what the program reads
+    return QCoreApplication::translate("CommandLine",
+                                       "a duration longer than zero, such as 90s, 25m, 1h30m, 2d or 1:30:00");
+}
+
+QString profileExpected()
+{
+    //: What --profile takes
+    return QCoreApplication::translate("CommandLine", "a name of 1 to 64 printable characters without a backslash");
+}
 
 // Qt's own options, which its application object reads after ours; their
 // values are Qt's to judge.
@@ -72,20 +92,23 @@ QString valueExpected(const QString& option)
     QStringView name(option);
     while (name.startsWith(u'-'))
         name = name.mid(1);
+    //: Ends the refusal of an option given last without its value: %1 says what the option takes
+    const char* const AfterIt = QT_TRANSLATE_NOOP("CommandLine", "%1 after it");
     if (name == u"until")
-        return WhenExpected + QStringLiteral(" after it");
+        return QCoreApplication::translate("CommandLine", AfterIt).arg(whenExpected());
     if (name == u"for")
-        return DurationExpected + QStringLiteral(" after it");
+        return QCoreApplication::translate("CommandLine", AfterIt).arg(durationExpected());
     if (name == u"profile")
-        return ProfileExpected + QStringLiteral(" after it");
+        return QCoreApplication::translate("CommandLine", AfterIt).arg(profileExpected());
     if (name == u"command")
         return QCoreApplication::translate("CommandLine", "a command to run at zero after it");
-    return QStringLiteral("a value after it");
+    return QCoreApplication::translate("CommandLine", "a value after it");
 }
 
 QString helpText()
 {
-    return QStringLiteral(
+    //: The answer to --help. Keep the options, their values' names (WHEN, DURATION, NAME), the examples and the paths as they are, and the lines within 80 columns
+    return QCoreApplication::translate("CommandLine",
         "Usage: tempovane [OPTION]... [Qt OPTION]...\n"
         "A small desktop countdown clock. Without options it counts down to\n"
         "midnight at the start of 1 January 2000.\n"
@@ -182,30 +205,34 @@ CommandLine readCommandLine(const QStringList& arguments, const QDateTime& now, 
     // The program's name stands before the list, as the list would.
     if (!parser.parse(QStringList{QStringLiteral("tempovane")} + arguments)) {
         if (!parser.unknownOptionNames().isEmpty()) {
-            return refuse(QStringLiteral("unknown option %1: expected %2")
-                              .arg(quoted(spelledOption(arguments, parser.unknownOptionNames().first())), OptionList));
+            //: %1 is the option as written, %2 the list of the program's options
+            return refuse(QCoreApplication::translate("CommandLine", "unknown option %1: expected %2")
+                              .arg(quoted(spelledOption(arguments, parser.unknownOptionNames().first())), optionList()));
         }
         // The one other failure: an option that takes a value came last.
         const QString last = arguments.isEmpty() ? QString() : arguments.last();
-        return refuse(QStringLiteral("%1 without a value: expected %2").arg(quoted(last), valueExpected(last)));
+        //: %1 is the option as written, %2 what it takes
+        return refuse(QCoreApplication::translate("CommandLine", "%1 without a value: expected %2")
+                          .arg(quoted(last), valueExpected(last)));
     }
     if (parser.isSet(help))
         return {CommandLine::Outcome::Answer, helpText(), {}};
     if (parser.isSet(version))
         return {CommandLine::Outcome::Answer, QStringLiteral("tempovane " TEMPOVANE_VERSION "\n"), {}};
     if (!parser.positionalArguments().isEmpty()) {
-        return refuse(QStringLiteral("unexpected argument %1: expected options only, %2")
-                          .arg(quoted(parser.positionalArguments().first()), OptionList));
+        //: %1 is the argument as written, %2 the list of the program's options
+        return refuse(QCoreApplication::translate("CommandLine", "unexpected argument %1: expected options only, %2")
+                          .arg(quoted(parser.positionalArguments().first()), optionList()));
     }
     for (const QCommandLineOption* option : {&until, &forDuration, &profile, &command}) {
         if (parser.values(*option).size() > 1) {
-            return refuse(QStringLiteral("--%1 given %2 times: expected it once")
-                              .arg(option->names().first())
-                              .arg(parser.values(*option).size()));
+            //: %1 is the option's name (until, for or profile), %2 how many times it was given (two or more)
+            return refuse(QCoreApplication::translate("CommandLine", "--%1 given %2 times: expected it once")
+                              .arg(option->names().first(), QString::number(parser.values(*option).size())));
         }
     }
     if (parser.isSet(until) && parser.isSet(forDuration))
-        return refuse(QStringLiteral("--until and --for together: expected one of them"));
+        return refuse(QCoreApplication::translate("CommandLine", "--until and --for together: expected one of them"));
     // What happens at zero belongs to a countdown; the fixed instant's is
     // long past.
     const bool countdown = parser.isSet(until) || parser.isSet(forDuration) || parser.isSet(profile);
@@ -227,12 +254,14 @@ CommandLine readCommandLine(const QStringList& arguments, const QDateTime& now, 
         const QString text = parser.value(until);
         const std::optional<WhenText> when = parseWhenText(text);
         if (!when)
-            return refuse(QStringLiteral("--until %1: expected %2").arg(quoted(text), WhenExpected));
+            //: %1 is the value as written, %2 what the option takes
+            return refuse(QCoreApplication::translate("CommandLine", "--until %1: expected %2").arg(quoted(text), whenExpected()));
         const QDateTime instant = instantOfWhen(*when, zone);
         if (std::chrono::abs(std::chrono::milliseconds(now.msecsTo(instant))) >= FarthestCount)
-            return refuse(QStringLiteral("--until %1: expected an instant less than %2 days from now")
-                              .arg(quoted(text))
-                              .arg(FarthestCount.count()));
+            //: %1 is the value as written, %2 the number of days
+            return refuse(QCoreApplication::translate("CommandLine",
+                                                      "--until %1: expected an instant less than %2 days from now")
+                              .arg(quoted(text), QString::number(FarthestCount.count())));
         choice.target = instant;
     }
     if (parser.isSet(forDuration)) {
@@ -240,10 +269,11 @@ CommandLine readCommandLine(const QStringList& arguments, const QDateTime& now, 
         const std::variant<std::chrono::seconds, DurationFault> duration = readDuration(text);
         if (std::holds_alternative<DurationFault>(duration)) {
             if (std::get<DurationFault>(duration) == DurationFault::TooLong)
-                return refuse(QStringLiteral("--for %1: expected a duration shorter than %2 days")
-                                  .arg(quoted(text))
-                                  .arg(FarthestCount.count()));
-            return refuse(QStringLiteral("--for %1: expected %2").arg(quoted(text), DurationExpected));
+                //: %1 is the value as written, %2 the number of days
+                return refuse(QCoreApplication::translate("CommandLine", "--for %1: expected a duration shorter than %2 days")
+                                  .arg(quoted(text), QString::number(FarthestCount.count())));
+            //: %1 is the value as written, %2 what the option takes
+            return refuse(QCoreApplication::translate("CommandLine", "--for %1: expected %2").arg(quoted(text), durationExpected()));
         }
         choice.target = now.toUTC().addSecs(std::get<std::chrono::seconds>(duration).count());
         choice.duration = std::get<std::chrono::seconds>(duration);
@@ -257,7 +287,9 @@ CommandLine readCommandLine(const QStringList& arguments, const QDateTime& now, 
     if (parser.isSet(profile)) {
         choice.profile = parser.value(profile);
         if (!isValidProfileName(choice.profile))
-            return refuse(QStringLiteral("--profile %1: expected %2").arg(quoted(choice.profile), ProfileExpected));
+            //: %1 is the value as written, %2 what the option takes
+            return refuse(QCoreApplication::translate("CommandLine", "--profile %1: expected %2")
+                              .arg(quoted(choice.profile), profileExpected()));
     }
     return {CommandLine::Outcome::Run, QString(), choice};
 }
@@ -283,8 +315,10 @@ std::optional<QString> displayProblem(const QStringList& arguments)
     if (!display || canOpenX11Display(*display))
         return std::nullopt;
     if (display->isEmpty())
-        return QStringLiteral("cannot open display: DISPLAY is not set (run it in a graphical session)");
-    return QStringLiteral("cannot open display \"%1\"").arg(QString::fromLocal8Bit(*display));
+        return QCoreApplication::translate("CommandLine",
+                                           "cannot open display: DISPLAY is not set (run it in a graphical session)");
+    //: %1 is the X display's name, such as :0
+    return QCoreApplication::translate("CommandLine", "cannot open display \"%1\"").arg(QString::fromLocal8Bit(*display));
 }
 
 } // namespace tempovane

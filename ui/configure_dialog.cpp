@@ -31,6 +31,17 @@ const QString SecondWebAddress = QStringLiteral(TEMPOVANE_SECOND_WEB_ADDRESS);
 // by name so that Reset can select it and a stored name finds it again.
 const QString DesignFamily = QStringLiteral("MS Sans Serif");
 
+// A word longer than the designed button holds, as another language may
+// have, widens the button to the right, as far as its group's frame leaves
+// room; the designed width stays wherever the word fits.
+void widenToShowText(QPushButton& button)
+{
+    const int needed = widthToShowText(button);
+    const int room = button.parentWidget()->contentsRect().right() + 1 - button.x();
+    if (needed > button.width())
+        button.resize(std::min(needed, std::max(room, button.width())), button.height());
+}
+
 } // namespace
 
 TForm2::TForm2(TForm1& mainWindow, TForm3& infoWindow, Registry& registry, ErrorDisplay& errors)
@@ -46,7 +57,8 @@ TForm2::TForm2(TForm1& mainWindow, TForm3& infoWindow, Registry& registry, Error
     countResizeStepsFromOwnSize(*this);
     ui->Label3->setText(ui->Label3->text().replace(QLatin1String("@TEMPOVANE_VERSION@"), QLatin1String(TEMPOVANE_VERSION)));
     ui->Label4->setText(WebAddress);
-    ui->Label5->setText(QStringLiteral("E-Mail:  ") + MailAddress);
+    //: Before the maker's e-mail address on the link that writes to it; the address follows the two spaces
+    ui->Label5->setText(tr("E-Mail:  ") + MailAddress);
     ui->Label6->setText(SecondWebAddress);
     ui->Label4->setAccessibleDescription(WebAddress);
     ui->Label5->setAccessibleDescription(QStringLiteral("mailto:") + MailAddress);
@@ -65,6 +77,7 @@ TForm2::TForm2(TForm1& mainWindow, TForm3& infoWindow, Registry& registry, Error
         ui->Label3->move(ui->Label3->x(), std::max(designedTop, belowFrame));
     };
     placeAboutText();
+    widenToShowText(*ui->btnreset);
     fitTextsToTheirPlaces(*this, placeAboutText);
     // Each field is labelled by the caption on its left; the size field sits
     // beside the font list, under the same caption.

@@ -196,7 +196,8 @@ DateEdit::DateEdit(QWidget* parent)
 {
     exposeComponentsToAccessibility();
     m_button->setArrowType(Qt::DownArrow);
-    m_button->setAccessibleName(QStringLiteral("Calendar"));
+    //: Name for screen readers of the button beside the date field that opens a calendar
+    m_button->setAccessibleName(tr("Calendar"));
     m_button->setFocusPolicy(Qt::NoFocus);
     m_button->setCursor(Qt::ArrowCursor);
     connect(m_button, &QToolButton::clicked, this, &DateEdit::openCalendar);

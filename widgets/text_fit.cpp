@@ -41,7 +41,7 @@ bool labelFits(const QLabel& label)
 
 bool buttonFits(const QPushButton& button)
 {
-    return button.fontMetrics().horizontalAdvance(button.text()) + 2 * ButtonTextMargin <= button.width();
+    return widthToShowText(button) <= button.width();
 }
 
 // Every line on a line of its own inside the box, with no scroll bar.
@@ -108,6 +108,11 @@ void scaleSizes(const std::vector<SizedFont>& sizes, double share)
 }
 
 } // namespace
+
+int widthToShowText(const QPushButton& button)
+{
+    return button.fontMetrics().horizontalAdvance(button.text()) + 2 * ButtonTextMargin;
+}
 
 bool textsFitTheirPlaces(const QWidget& window)
 {

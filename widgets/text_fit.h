@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QPushButton;
 class QWidget;
 
 namespace tempovane {
@@ -22,5 +23,9 @@ void fitTextsToTheirPlaces(QWidget& window, const std::function<void()>& placeBy
 // controls of one group on each other, and every line of a notice inside its
 // box without scrolling.
 bool textsFitTheirPlaces(const QWidget& window);
+
+// The width at which a push button shows its text whole: the text and the
+// room the button leaves it on either side.
+int widthToShowText(const QPushButton& button);
 
 } // namespace tempovane

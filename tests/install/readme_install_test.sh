@@ -2,9 +2,10 @@
 # The README's CMake install and uninstall lines, as a newcomer runs them after
 # scripts/run.sh, which builds the program alone: in a build tree configured
 # afresh as run.sh configures it, where the program is the only thing built
-# (the one built already is put in its place rather than compiled again), the
-# install line writes every file and install_manifest.txt, the installed
-# manual page, metainfo and --version name the changelog's version, and the
+# (the one built already is put in its place rather than compiled again, with
+# the catalogues its build compiles), the install line writes every file and
+# install_manifest.txt, the installed manual page, metainfo and --version name
+# the changelog's version, the installed program finds its catalogues, and the
 # uninstall lines leave no file and no folder behind, and take none of the
 # folders a Debian system has under /usr/local. The prefix /usr/local becomes
 # a temporary folder and sudo is left out.
@@ -34,6 +35,10 @@ cmake -S "$repo" -B "$fresh" -DTEMPOVANE_BUILD_TESTS=OFF >"$work/configure.log" 
 relative=${program#"$build_dir"/}
 mkdir -p "$(dirname "$fresh/$relative")"
 cp -p "$program" "$fresh/$relative"
+# With it the catalogues that building it compiles, in their place beside it.
+catalogues=share/tempovane/translations
+mkdir -p "$fresh/$catalogues"
+cp -p "$build_dir/$catalogues"/*.qm "$fresh/$catalogues/"
 
 # The folders Debian's base-files makes under /usr/local, empty on a new system.
 prefix="$work/prefix"
@@ -62,6 +67,12 @@ grep -q "<release version=\"$version\" date=\"$date\"/>" "$prefix"/share/metainf
 said=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/tempovane" --version)
 [ "$said" == "tempovane $version" ] || fail "--version says '$said', the changelog $version"
 echo "ok: manual page, metainfo and --version name $version of $date"
+for language in de fr es; do
+  [ -s "$prefix/$catalogues/tempovane_$language.qm" ] || fail "no catalogue installed for $language"
+done
+said=$(LC_ALL=de_DE.UTF-8 LANGUAGE= "$prefix/bin/tempovane" --for x 2>&1 || true)
+[[ "$said" == *"erwartet wird"* ]] || fail "the installed program under de_DE says '$said'"
+echo "ok: the installed program finds its catalogues"
 
 while IFS= read -r line; do
   run_readme_line "$line" || fail "the README's uninstall line: $line"

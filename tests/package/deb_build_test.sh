@@ -36,6 +36,10 @@ desktop-file-validate "$entry" || fail "desktop-file-validate"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no icon $icon in hicolor"
 echo "ok: metainfo and desktop entry valid, both $id"
+for language in de fr es; do
+  [ -s "$root/usr/share/tempovane/translations/tempovane_$language.qm" ] || fail "no catalogue for $language"
+done
+echo "ok: the catalogues in /usr/share/tempovane/translations"
 
 # The version and the release date come from the changelog alone.
 version=$(dpkg-parsechangelog -l "$repo/debian/changelog" -S Version)

@@ -28,7 +28,10 @@ apt_get install --no-install-recommends "$deb" >/dev/null
 dpkg-query -L tempovane >"$work/files"
 echo "ok: installed with apt"
 
-bash "$repo/tests/e2e/countdown_window_test.sh" /usr/bin/tempovane || fail "the installed program"
+said=$(LC_ALL=de_DE.UTF-8 LANGUAGE= /usr/bin/tempovane --for x 2>&1 || true)
+[[ "$said" == *"erwartet wird"* ]] || fail "the installed program under de_DE says '$said'"
+echo "ok: the installed program speaks German under de_DE"
+LC_ALL=C.UTF-8 bash "$repo/tests/e2e/countdown_window_test.sh" /usr/bin/tempovane || fail "the installed program"
 # The layout is designed around the font the package depends on: size 12
 # gives a client area of 218 x 58.
 (

@@ -2,7 +2,9 @@
 
 #include "widgets/font_height_field.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 
 #include <algorithm>
@@ -25,6 +27,27 @@ inline std::pair<int, int> differingColumns(const QImage& a, const QImage& b)
         }
     }
     return {first, last};
+}
+
+inline int inkWidth(std::pair<int, int> columns)
+{
+    return columns.first < 0 ? 0 : columns.second - columns.first + 1;
+}
+
+// How wide the text's ink is, drawn in the font with nothing to cut it.
+inline int freeInkWidth(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    QImage blank(metrics.horizontalAdvance(text) + 4 * metrics.height(), 2 * metrics.height(),
+                 QImage::Format_ARGB32);
+    blank.fill(Qt::white);
+    QImage drawn = blank;
+    QPainter painter(&drawn);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(2 * metrics.height(), metrics.height() + metrics.ascent() / 2, text);
+    painter.end();
+    return inkWidth(differingColumns(blank, drawn));
 }
 
 // The field drawn empty, and the columns that `text` darkens in it.

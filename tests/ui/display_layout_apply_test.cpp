@@ -124,27 +124,6 @@ protected:
     }
 };
 
-int inkWidth(std::pair<int, int> columns)
-{
-    return columns.first < 0 ? 0 : columns.second - columns.first + 1;
-}
-
-// How wide the text's ink is, drawn in the font with nothing to cut it.
-int freeInkWidth(const QFont& font, const QString& text)
-{
-    const QFontMetrics metrics(font);
-    QImage blank(metrics.horizontalAdvance(text) + 4 * metrics.height(), 2 * metrics.height(),
-                 QImage::Format_ARGB32);
-    blank.fill(Qt::white);
-    QImage drawn = blank;
-    QPainter painter(&drawn);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(2 * metrics.height(), metrics.height() + metrics.ascent() / 2, text);
-    painter.end();
-    return inkWidth(differingColumns(blank, drawn));
-}
-
 struct SizeCase {
     int S;
     std::array<int, 4> widths;
