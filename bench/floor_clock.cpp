@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 // The least a Qt Widgets program does to show a countdown once a second: one
 // window, one label, one 1000 ms timer, and the text also set as the
 // window's icon name, where the benchmark reads it. It is the floor the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 // Time of a write to the settings file against how the file is laid out:
 // many values in one key beside the same values spread over keys of ten, and
 // files of growing size; of files made to be costly (very deep key lines,

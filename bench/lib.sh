@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # Helpers for bench/run.sh: tools, a private X display, event watchers with
 # timestamps, and readers of /proc.

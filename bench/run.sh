@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # Measures tempovane next to two others on a private Xvfb: a floor program
 # (bench/floor_clock.cpp: a bare Qt window with a label and a 1 s timer,
 # built here with the project's compiler settings) and xclock -digital

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # Prints how long the real program takes from SIGTERM to its end, in each
 # state a session may find it in, on a private Xvfb with a private settings
 # folder: idle; the Configure dialog open; an error box up (a settings file

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
+
 # Reads timestamped `xprop -spy` lines of _NET_WM_ICON_NAME
 #   1797324863.972719 _NET_WM_ICON_NAME(UTF8_STRING) = "-9845 Days -8:-54:-23"
 # and judges the changes that arrived between -v from=<epoch> and -v to=<epoch>.

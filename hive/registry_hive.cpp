@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 #include "hive/registry_hive.h"
 
 #include "hive/hive_messages.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 #include "platform/frame_position.h"
 
 #include "platform/frame_extents.h"

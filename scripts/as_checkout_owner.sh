@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
+
 # Sourced by the scripts that build in the checkout.
 #
 # as_checkout_owner SCRIPT [ARGUMENT...]: when this runs as root through sudo

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # Installs what is missing, then configures and builds into build/: every
 # target, tests included, or only those named (scripts/build.sh tempovane
 # builds the program, and needs only what building and running it need).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # Measures the figures the README states and prints them beside the README's:
 # the .deb's size and its installed size, the program's size as
 # `cmake --install --strip` installs it and as built, and the time of a first

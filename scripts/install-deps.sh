@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # Installs what Tempovane needs on Debian 12, for one or more purposes:
 #
 #   scripts/install-deps.sh [run|package|screenshots|test]...
@@ -43,7 +45,7 @@ test=("${run[@]}" "${package[@]}" "${screenshots[@]}"
   x11-apps x11-xserver-utils xfwm4 fluxbox i3-wm kwin-x11 kwin-style-breeze mutter dbus-daemon dunst faketime
   pulseaudio pulseaudio-utils xsettingsd
   at-spi2-core python3-gi gir1.2-atspi-2.0
-  file lintian appstream desktop-file-utils man-db
+  file lintian appstream desktop-file-utils man-db reuse
   clang libclang-rt-dev
 )
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # Builds the Debian source and binary packages from debian/, the Debian way
 # (dpkg-buildpackage), in a clean copy of the checkout: a Release build with
 # Debian's hardening flags, without the tests. The results (.dsc, .tar.xz,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # Installs what building and running the program need (asking sudo when
 # something is missing), builds the program (its tests are left for
 # scripts/test.sh) and runs it. Without a display it starts a virtual one.

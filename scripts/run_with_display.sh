@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # Runs a program on the current display, or, when there is none, on a virtual
 # X display (Xvfb) started for it and ended after it.
 #

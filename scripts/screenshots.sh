@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # Takes the README's pictures: the main window and the Configure dialog, each
 # with its title bar (drawn by openbox on a private Xvfb), written as
 # main-window.png and configure-dialog.png into the folder named (docs to

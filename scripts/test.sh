@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # Installs what is missing (asking sudo when needed), builds Tempovane with
 # its tests and runs every test through ctest; the Debian package's tests,
 # which make Release builds of their own, come last and show their progress.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
+
 # Sourced by the scripts that need an X display of their own.
 #
 # start_virtual_display WORK_DIR: starts Xvfb on a display it picks itself,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 #include "ui/countdown_window.h"
 
 #include "core/countdown.h"

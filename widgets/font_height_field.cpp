@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 #include "widgets/font_height_field.h"
 
 #include "widgets/accessibility/accessibility.h"

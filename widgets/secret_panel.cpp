@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 #include "widgets/secret_panel.h"
 
 #include "widgets/accessibility/accessibility.h"

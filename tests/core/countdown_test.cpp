@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 #include "core/countdown.h"
 #include "core/wall_clock.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 #include "core/display_layout.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # The program as a screen reader and a keyboard-only user meet it: its
 # accessible tree read through AT-SPI on a private session bus, and its keys,
 # with no window manager and under Openbox, Xfwm4, KWin and Mutter; and its

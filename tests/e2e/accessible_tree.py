@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
+
 """What a screen reader finds in the running program, read through AT-SPI.
 
 Usage: accessible_tree.py probe

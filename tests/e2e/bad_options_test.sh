@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # A bad option or value: one line on the standard error that quotes it, exit
 # status 2, no window, and the settings file as it was (or still absent).
 program=$1

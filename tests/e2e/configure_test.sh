@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # "?" then OK on the real program: the dialog stores every setting.
 program=$1
 source "$(dirname "$0")/lib.sh"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
+
 """The countdown dialog as a screen reader meets it, read through AT-SPI.
 
 Usage: countdown_dialog_tree.py walk

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # The real program under a virtual X display: what it publishes, and the
 # placement it writes on closing and takes back at the next start.
 program=$1

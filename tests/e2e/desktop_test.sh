@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # What a desktop gets from the real program, on a bare X server and then under
 # the Openbox, KWin, Mutter and Xfwm4 window managers: the program's own icon, no image plugins it does not need,
 # the Configure dialog centred frame included at its first opening and every

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # An editor that saves the settings file in place, same length and without
 # the lock, at once after the real program's first replacement of it; then
 # the program closes. The editor's change is kept in every round.

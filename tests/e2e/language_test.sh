@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # The program as built speaks the user's language from its catalogues beside
 # it: --help and a refusal under each shipped language's locale, and under
 # the C locale and English exactly what it says without any catalogue.

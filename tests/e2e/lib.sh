@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
+
 # Shared by the end-to-end tests: a virtual X display, a private settings
 # folder, and small readers of what the desktop sees.
 set -euo pipefail

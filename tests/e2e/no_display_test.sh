@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # Without a display the program says so in one line and ends with status 1,
 # before Qt's platform plugin would abort; --help and --version need none.
 program=$1

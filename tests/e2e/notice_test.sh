@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # A countdown of the user's own: --until a few seconds ahead counts down,
 # reaches zero, goes negative, and a real notification server (dunst, on a
 # private session bus) receives exactly one notice from it; the window gets

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # A countdown of the user's own, made and kept in the window under Openbox,
 # or under the window manager named (kwin, mutter), on a private session
 # bus: made from the plain window's context menu, it opens in a window of

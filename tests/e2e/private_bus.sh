@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
+
 # Sourced before lib.sh by a test that talks to desktop services: runs the
 # test again on a session bus of its own (dbus-run-session), so that nothing
 # reaches the session it was started from. A tool it needs that is missing

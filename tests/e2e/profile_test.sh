@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # Two windows side by side, one with --profile work and one without, keep
 # their own titles and come back to their own places after a restart.
 program=$1

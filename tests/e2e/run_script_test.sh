@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # scripts/run_with_display.sh run from a terminal without a display, then
 # stopped with Ctrl+C as it says: the clock closes the ordinary way (its
 # placement saved, exit status 0) and only then goes the virtual display.

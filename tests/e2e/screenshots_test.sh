@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # scripts/screenshots.sh writes its two pictures, each window with the frame
 # openbox draws, into the folder it is given and nowhere else; without a
 # folder it writes nothing.

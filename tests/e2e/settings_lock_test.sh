@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # The real program while another program holds the settings file's lock:
 # a start does not wait for it, and a close refused on it keeps the
 # placement and stores it once the lock is let go.

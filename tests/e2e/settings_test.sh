@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # Stored settings taken back at the first showing, on the real program, from
 # hive files written here.
 program=$1

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # A session's SIGTERM, SIGHUP or SIGINT ends the real program in every state
 # (a SIGINT that was ignored when it started stays ignored):
 # an error box up, the Configure dialog open, a save failing, a save waiting

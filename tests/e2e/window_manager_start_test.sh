@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # The real program and a window manager started together, as a session's
 # autostart starts them: the window manager 0 to 200 ms after the program,
 # under Openbox, Xfwm4, Fluxbox, i3, KWin and Mutter. Every time the window is mapped,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # The real program under Openbox, Fluxbox and Mutter (started after the
 # program) and under Xfwm4, i3 and KWin (started before it): the window is framed and laid out;
 # "T" and "B" move it into and out of the band above all others without

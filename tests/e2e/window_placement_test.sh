@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # The main window's size and place on the real program with no window
 # manager, under Openbox, Xfwm4, Fluxbox, i3, KWin and Mutter: the client area is the same
 # under every frame and does not change once mapped; the saved position is

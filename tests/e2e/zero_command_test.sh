@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # The command at zero and the repeat: --for 3s --repeat --command runs the
 # command at five zeros in 15 s, each with the countdown's title and the
 # instant of its own zero in its environment. The zeros keep to start +

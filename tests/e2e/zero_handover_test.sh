@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # A second start of a countdown that is open hands what it says of zero to
 # the open window (on a private session bus, where the first start owns the
 # countdown's name): the next zeros run the command it gives, and the file

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # The notice at zero, against a real notification server (dunst, on a
 # private session bus) with every call on the bus recorded: one notice that
 # stays until dismissed, with the program's icon and desktop entry, the

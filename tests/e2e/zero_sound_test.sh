@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # The sound at zero, heard by a real sound server: a private pulseaudio with
 # a null sink, whose monitor is recorded around zero. Before zero it carries
 # digital silence; at zero the theme's alarm-clock-elapsed starts (how soon

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # The urgency mark at zero, under a window manager (Openbox): a window the
 # user is at when zero comes gets none; one they are away from gets it, and
 # loses it when they come back to it.

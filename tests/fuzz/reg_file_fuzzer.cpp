@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 // Any bytes as a settings file: reading never crashes, and what the writer
 // makes of a file that reads is itself a file that reads, and written again
 // gives the same bytes. Then the program's own kind of changes, chosen by the

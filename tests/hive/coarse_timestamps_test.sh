@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # Runs the hive's coarse-timestamp tests on a loop-mounted ext2 image, whose
 # timestamps have whole seconds. Skipped (77) where nothing can be mounted.
 #

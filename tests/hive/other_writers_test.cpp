@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 // The settings file as other programs share it: editors, a second running
 // copy, a dotfile manager's link.
 #include "hive/registry_hive.h"

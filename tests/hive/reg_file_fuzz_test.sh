@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # The settings file's reader and writer under libFuzzer, from the seed
 # corpus in tests/fuzz/corpus: a fixed seed and number of runs (FUZZ_SEED, 1;
 # FUZZ_RUNS, 20000; a few seconds), so that every machine tries the same

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 #include "hive/reg_file_reader.h"
 #include "hive/reg_file_writer.h"
 

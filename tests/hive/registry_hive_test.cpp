@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 #include "hive/hive_location.h"
 #include "hive/registry_hive.h"
 #include "support/hive_files.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 // Every system call of a save fails in turn, through a preloaded shim
 // (faults/save_fault_shim.cpp): with a full disk, an I/O error and a signal.
 // Whatever fails, the file on disk is the old one or the new one; a save

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 #include "core/app_error.h"
 #include "core/settings_store.h"
 #include "hive/registry_hive.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # The README's CMake install and uninstall lines, as a newcomer runs them after
 # scripts/run.sh, which builds the program alone: in a build tree configured
 # afresh as run.sh configures it, where the program is the only thing built

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # The program's library search path, in the build tree and once installed,
 # holds no blank or relative folder (the loader would search the current
 # folder): only absolute folders and ones under $ORIGIN.

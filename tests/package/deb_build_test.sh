@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # Builds the source and binary packages into FOLDER with scripts/package.sh
 # (dpkg-buildpackage) and checks them with the distribution's own tools, then
 # what they do not look at.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # Installs the package package/deb_build made with apt, without recommended
 # packages, runs the installed program end to end and purges the package
 # again. It needs root and a machine where tempovane is not installed;

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # Builds the packages a second time, from a fresh copy of the same sources
 # in the same place, at another time, in another time zone and with the
 # compiler cache told of a base folder, and compares

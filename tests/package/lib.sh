@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
+
 # Shared by the package tests: the folder scripts/package.sh builds into, and
 # the packages found there.
 set -euo pipefail

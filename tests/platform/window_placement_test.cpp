@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 #include "core/settings_store.h"
 #include "platform/window_placement.h"
 #include "support/memory_registry.h"

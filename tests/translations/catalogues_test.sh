@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brackenlume
+# SPDX-License-Identifier: MIT
 # Every catalogue is what lupdate makes of the current sources, with nothing
 # new to translate and nothing left over from texts that are gone, and
 # lrelease finds every entry finished.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 #include "core/app_error.h"
 #include "core/date_text.h"
 #include "platform/desktop_notification.h"

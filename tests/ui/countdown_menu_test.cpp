@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 #include "ui/countdown_menu.h"
 
 #include "support/fixed_clock.h"

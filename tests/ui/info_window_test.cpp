@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 #include "support/program_windows.h"
 #include "ui/info_window.h"
 #include "widgets/link_field.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 #include "support/memory_registry.h"
 #include "support/mouse.h"
 #include "support/program_windows.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 #include "platform/desktop_notification.h"
 #include "platform/event_sound.h"
 #include "support/fixed_clock.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 #include "support/fixed_clock.h"
 #include "support/memory_registry.h"
 #include "ui/countdown_dialog.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 #include "support/mouse.h"
 #include "widgets/date_edit.h"
 #include "widgets/secret_panel.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 #include "widgets/accessibility/accessibility.h"
 
 #include "widgets/accessibility/component_accessible.h"

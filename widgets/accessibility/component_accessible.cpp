@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 #include "widgets/accessibility/component_accessible.h"
 
 #include "widgets/accessibility/accessible_caption.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
 // Preloaded into the save fault test: every system call a save makes goes
 // through here, and while armed, the chosen one (counted from the arming)
 // fails with the chosen error. A close that fails has closed the descriptor
