@@ -4,12 +4,14 @@
 #include "hive/atomic_file.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
@@ -95,11 +97,11 @@ void syncFolder(const QString& folder, FileWriteCounts* counts = nullptr)
         throw failureOf(folder, errno);
 }
 
-void writeAll(int fd, const QByteArray& bytes, const QString& path)
+void writeAll(int fd, QByteArrayView bytes, const QString& path)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t count = retried([&] { return ::write(fd, bytes.constData() + done, size_t(bytes.size() - done)); });
+        const ssize_t count = retried([&] { return ::write(fd, bytes.data() + done, size_t(bytes.size() - done)); });
         if (count < 0)
             throw failureOf(path, errno);
         done += count;
@@ -158,9 +160,24 @@ bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to, int& err
 
 } // namespace
 
+ContentDigest digestOf(const std::vector<QByteArrayView>& pieces)
+{
+    // The same bytes give the same digest however they are cut in pieces.
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    ContentDigest digest;
+    for (const QByteArrayView piece : pieces) {
+        hash.addData(piece);
+        digest.size += piece.size();
+    }
+    const QByteArray sum = hash.result();
+    std::memcpy(&digest.first, sum.constData(), sizeof digest.first);
+    std::memcpy(&digest.second, sum.constData() + 8, sizeof digest.second);
+    return digest;
+}
+
 ContentDigest digestOf(const QByteArray& bytes)
 {
-    return {bytes.size(), qHash(bytes, size_t(0x9e3779b97f4a7c15)), qHash(bytes, size_t(0xc2b2ae3d27d4eb4f))};
+    return digestOf(std::vector<QByteArrayView>{bytes});
 }
 
 FileFailure failureOf(const QString& path, int error)
@@ -336,7 +353,7 @@ void makeFolder(const QString& folder, FileWriteCounts* counts)
 // The temporary file gets a name of its own, created afresh, so nothing
 // already in the folder is written through. Its failures name the file it
 // stands in for: it is gone once the save has failed.
-Replacement::Replacement(const QString& target, const QByteArray& bytes, FileWriteCounts& counts,
+Replacement::Replacement(const QString& target, const std::vector<QByteArrayView>& pieces, FileWriteCounts& counts,
                          const OpenFile* modeOf)
     : m_target(target), m_counts(counts)
 {
@@ -367,7 +384,8 @@ Replacement::Replacement(const QString& target, const QByteArray& bytes, FileWri
         }
         if (retried([&] { return ::fchmod(file.get(), mode); }) != 0)
             throw failureOf(m_target, errno);
-        writeAll(file.get(), bytes, m_target);
+        for (const QByteArrayView piece : pieces)
+            writeAll(file.get(), piece, m_target);
         ++counts.fsyncs;
         if (retried([&] { return ::fsync(file.get()); }) != 0)
             throw failureOf(m_target, errno);

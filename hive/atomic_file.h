@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <cerrno>
 #include <optional>
+#include <vector>
 
 namespace tempovane {
 
@@ -62,6 +64,7 @@ struct ContentDigest {
     bool operator==(const ContentDigest&) const = default;
 };
 ContentDigest digestOf(const QByteArray& bytes);
+ContentDigest digestOf(const std::vector<QByteArrayView>& pieces);
 
 // What writing has cost, for measuring.
 struct FileWriteCounts {
@@ -126,7 +129,7 @@ public:
     // target is a file, never a link: see linkTarget. The new file is
     // private to the user, or takes the mode, owner and group of modeOf
     // (what of them the user may set).
-    Replacement(const QString& target, const QByteArray& bytes, FileWriteCounts& counts,
+    Replacement(const QString& target, const std::vector<QByteArrayView>& pieces, FileWriteCounts& counts,
                 const OpenFile* modeOf = nullptr);
     ~Replacement();
     Replacement(const Replacement&) = delete;

@@ -5,7 +5,7 @@
 
 #include "core/registry.h"
 #include "hive/atomic_file.h"
-#include "hive/reg_file.h"
+#include "hive/format/reg_lines.h"
 
 #include <QList>
 #include <QString>

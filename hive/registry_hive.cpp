@@ -4,8 +4,6 @@
 #include "hive/registry_hive.h"
 
 #include "hive/hive_messages.h"
-#include "hive/reg_file_reader.h"
-#include "hive/reg_file_writer.h"
 #include "hive/settling_read.h"
 
 #include <QCoreApplication>
@@ -41,7 +39,7 @@ bool RegistryHive::keyExists(const QString& keyPath)
     if (!isValidKeyPath(keyPath))
         return false;
     refresh();
-    return m_file.data.hasKey(keyPath);
+    return m_file.keyExists(keyPath);
 }
 
 void RegistryHive::createKey(const QString& keyPath)
@@ -65,9 +63,7 @@ std::optional<RegistryValue> RegistryHive::readValue(const QString& keyPath, con
     if (!isValidKeyPath(keyPath) || !isValidValueName(name))
         return std::nullopt;
     refresh();
-    if (const RegistryValue* value = m_file.data.findValue(keyPath, name))
-        return *value;
-    return std::nullopt;
+    return m_file.value(keyPath, name);
 }
 
 void RegistryHive::writeString(const QString& keyPath, const QString& name, const QString& text)
@@ -82,7 +78,7 @@ QStringList RegistryHive::subkeyNames(const QString& keyPath)
     if (!isValidKeyPath(keyPath))
         return {};
     refresh();
-    return m_file.data.subkeyNames(keyPath);
+    return m_file.subkeyNames(keyPath);
 }
 
 void RegistryHive::deleteKey(const QString& keyPath)
@@ -143,7 +139,7 @@ void RegistryHive::change(Change change, DamageIs damageIs)
     } catch (const FileFailure& failure) {
         throw writeError(failure, m_filePath);
     }
-    if (change.name && !m_file.data.hasKey(change.keyPath))
+    if (change.name && !m_file.keyExists(change.keyPath))
         //: %1 is the name of a setting, %2 the registry key it belongs to
         throw RegistryWriteError(QCoreApplication::translate("RegistryHive", "The value \"%1\" cannot be written: the key \"%2\" does not exist")
                                      .arg(*change.name, change.keyPath));
@@ -156,19 +152,13 @@ void RegistryHive::change(Change change, DamageIs damageIs)
 
 bool RegistryHive::apply(const Change& change)
 {
-    if (change.removal) {
-        const bool present = m_file.data.hasKey(change.keyPath);
-        m_file.data.removeKey(change.keyPath);
-        return present;
-    }
+    if (change.removal)
+        return m_file.removeKey(change.keyPath);
     // A key that another program removed in the meantime comes back.
-    const bool added = m_file.data.addKey(change.keyPath);
+    const bool added = m_file.createKey(change.keyPath);
     if (!change.name)
         return added;
-    const RegistryValue value{RegString, registryStringData(change.text)};
-    if (const RegistryValue* old = m_file.data.findValue(change.keyPath, *change.name); old && *old == value)
-        return added;
-    return m_file.data.setValue(change.keyPath, *change.name, value) || added;
+    return m_file.setValue(change.keyPath, *change.name, {RegString, registryStringData(change.text)}) || added;
 }
 
 bool RegistryHive::replayChanges()
@@ -228,9 +218,9 @@ void RegistryHive::writeChanges()
     step(SaveStep::ReadUnderLock);
     for (int merge = 0; m_changed; ++merge) {
         const bool watching = merge < MergesInASave;
-        const QByteArray bytes = serialiseRegFile(m_file);
+        const std::vector<QByteArrayView> pieces = m_file.pieces();
         // A file the links lead to keeps its mode; the program's own stays private.
-        Replacement replacement(target, bytes, m_writeCounts, resolved.links > 0 && file ? &*file : nullptr);
+        Replacement replacement(target, pieces, m_writeCounts, resolved.links > 0 && file ? &*file : nullptr);
         step(SaveStep::BeforeRename);
         // Most saves of another program that overlap this one are met here,
         // before anything is replaced.
@@ -243,7 +233,8 @@ void RegistryHive::writeChanges()
         }
         step(SaveStep::AtRename);
         Replacement::Outcome outcome = replacement.putInPlace();
-        m_source = Source{true, digestOf(bytes)};
+        const ContentDigest written = digestOf(pieces);
+        m_source = Source{true, written};
         // Not the stamp of what was written: a program that replaced the file
         // right after could leave one that looks the same. The next read looks.
         m_stamp.reset();
@@ -256,12 +247,12 @@ void RegistryHive::writeChanges()
             return;
         }
         // What cannot be read is not taken in: the file in place stands.
-        if (!lost || std::holds_alternative<RegFileError>(parseRegFile(lost->bytes)))
+        if (!lost || std::holds_alternative<RegFileError>(RegLines::read(lost->bytes)))
             return;
         adopt(lost);
         m_changed = true;
         file = std::move(outcome.written);
-        seen = digestOf(bytes);
+        seen = written;
     }
 }
 
@@ -364,7 +355,8 @@ void RegistryHive::report(const QString& message)
 void RegistryHive::reportUnreadableLines()
 {
     QList<RegFileError> fresh;
-    for (const RegFileError& line : m_file.unreadable) {
+    for (qsizetype i = 0; i < m_file.unreadableCount(); ++i) {
+        const RegFileError line = m_file.unreadable(i);
         // By a hash of what is wrong and the line: a file of a million such
         // lines would hold them all again.
         const size_t identity = qHashMulti(0, line.reason, line.text);
@@ -392,7 +384,7 @@ void RegistryHive::refresh(DamageIs damageIs)
     } catch (const FileFailure& failure) {
         // Tried again at every read, so that the settings come back once the
         // file can be read; writes refuse to replace it meanwhile.
-        m_file = RegFile();
+        m_file = RegLines();
         m_damagedInPlace = false;
         m_source.reset();
         m_stamp.reset();
@@ -472,11 +464,11 @@ std::optional<RegFileError> RegistryHive::adopt(const std::optional<FileContent>
         return std::nullopt;
     m_damagedInPlace = false;
     m_source.reset();
-    m_file = RegFile();
+    m_file = RegLines();
     std::optional<RegFileError> damage;
     if (content) {
-        auto parsed = parseRegFile(content->bytes);
-        if (auto* file = std::get_if<RegFile>(&parsed))
+        auto parsed = RegLines::read(content->bytes);
+        if (auto* file = std::get_if<RegLines>(&parsed))
             m_file = std::move(*file);
         else
             damage = std::get<RegFileError>(std::move(parsed));

@@ -6,7 +6,7 @@
 #include "core/registry.h"
 #include "hive/atomic_file.h"
 #include "hive/file_lock.h"
-#include "hive/reg_file.h"
+#include "hive/format/reg_lines.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -150,8 +150,8 @@ private:
     LockWaiter m_lockWaiter;
     std::function<void(SaveStep)> m_saveSteps;
     QString m_lastReported;
-    QSet<size_t> m_reportedLines;
-    RegFile m_file;
+    QSet<size_t> m_reportedLines;  // by a hash of what is wrong and the line
+    RegLines m_file;
     std::optional<Source> m_source;  // none before the first read and after a failed write
     std::optional<FileStamp> m_stamp;  // of the file m_source came from, when known
     // The file on disk is damaged and could not be moved aside: m_file stands
