@@ -122,6 +122,7 @@ std::variant<RegLines, RegFileError> RegLines::read(QByteArray bytes)
                             QCoreApplication::translate("RegistryHive", "UTF-16 text that ends in half a character"),
                             {}};
     }
+    file.m_slots.clear();
     file.m_slots.reserve(spans.size());
     for (const LineSpan& span : spans)
         file.m_slots.push_back({span.start, span.end});
@@ -428,6 +429,33 @@ void RegLines::replaceLines(qsizetype at, qsizetype count, const QStringList& li
     }
 }
 
+QString RegLines::casedLike(const QString& path) const
+{
+    // Each key on the way keeps the case of the first line that made it.
+    QString cased = path;
+    qsizetype casedTo = 0;
+    for (const quint32 line : m_keyLines) {
+        const std::optional<QString> stated = keyPathAt(line);
+        if (!stated)
+            continue;
+        qsizetype shared = 0;
+        for (qsizetype i = 0;; ++i) {
+            const bool pathEnds = i == path.size() || path[i] == u'\\';
+            const bool statedEnds = i == stated->size() || (*stated)[i] == u'\\';
+            if (pathEnds && statedEnds)
+                shared = i;
+            if (i == path.size() || i == stated->size() || pathEnds != statedEnds
+                || (!pathEnds && !sameRegistryName(QStringView(path).sliced(i, 1), QStringView(*stated).sliced(i, 1))))
+                break;
+        }
+        if (shared > casedTo) {
+            cased.replace(casedTo, shared - casedTo, stated->constData() + casedTo, shared - casedTo);
+            casedTo = shared;
+        }
+    }
+    return cased;
+}
+
 quint32 RegLines::appendKeyBlock(const QString& path)
 {
     const QString eol = lineEndText(m_form.lineEnd);
@@ -435,7 +463,7 @@ quint32 RegLines::appendKeyBlock(const QString& path)
     if (last >= 0 && !text(last).text.trimmed().isEmpty())
         insertLine(qsizetype(m_slots.size()), eol);
     const quint32 line = quint32(m_slots.size());
-    insertLine(line, u'[' + RootKeyName + (path.isEmpty() ? QString() : u'\\' + path) + u']' + eol);
+    insertLine(line, u'[' + RootKeyName + (path.isEmpty() ? QString() : u'\\' + casedLike(path)) + u']' + eol);
     insertLine(qsizetype(m_slots.size()), eol);
     m_keys.insert(keyHash(path), line);
     m_keyLines.push_back(line);
@@ -465,7 +493,7 @@ bool RegLines::setValue(const QString& path, const QString& name, const Registry
         const bool ended = !eol.isEmpty();
         if (!ended)
             eol = lineEndText(m_form.lineEnd);
-        QStringList lines = valueLines(name, value, eol, entry.comment).split(eol);
+        QStringList lines = valueLines(entry.problem.isEmpty() ? entry.name : name, value, eol, entry.comment).split(eol);
         lines.removeLast();
         for (QString& line : lines)
             line += eol;

@@ -109,6 +109,8 @@ private:
     // The lines from at, count of them, become the given ones (each ended).
     void replaceLines(qsizetype at, qsizetype count, const QStringList& lines);
     void insertLine(qsizetype at, const QString& line);
+    // The path with the case of the keys already on its way.
+    QString casedLike(const QString& path) const;
     quint32 appendKeyBlock(const QString& path);
 
     QByteArray m_bytes;

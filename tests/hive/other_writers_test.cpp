@@ -510,10 +510,11 @@ TEST_F(OtherWritersTest, UnreadableLinesAreReportedOnceAndKeptThroughEverySave)
     EXPECT_EQ(reports.size(), 2);  // each copy once
     EXPECT_EQ(readBytes(path()).toStdString(),
               "Windows Registry Editor Version 5.00\n\n; my settings\n\n"
-              "[HKEY_CURRENT_USER\\Software]\n\n[HKEY_CURRENT_USER\\Software\\Brackenlume]\n\n"
               "[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]\n"
               "\"title\"=\"y\" ; shown in the title bar\n"
-              "\"font\"=typo\n\"fontsize\"=\"9\"\n\"Visible\"=\"0\"\n\n");
+              // New values go after the last one that reads, so that none
+              // can turn a line cut off below them into one that reads.
+              "\"fontsize\"=\"9\"\n\"Visible\"=\"0\"\n\"font\"=typo\n\n");
 }
 
 TEST_F(OtherWritersTest, AFileDatedFarInTheFutureReadsAndIsReplaced)

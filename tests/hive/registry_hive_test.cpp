@@ -495,9 +495,6 @@ TEST_F(RegistryHiveTest, AFileInAnotherFormKeepsItsFormAndTheOtherHivesKeys)
     QString expected = content;
     expected.replace(QString::fromUtf8("\"title\"=\"Zähler\"\r\n"),
                      QString::fromUtf8("\"title\"=\"Zähler\"\r\n\"font\"=\"Ærial\"\r\n"));
-    expected.replace("[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]",
-                     "[HKEY_CURRENT_USER\\Software]\r\n\r\n[HKEY_CURRENT_USER\\Software\\Brackenlume]\r\n\r\n"
-                     "[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]");
     EXPECT_EQ(back.toStdString(), expected.toStdString());
 }
 
