@@ -61,28 +61,27 @@ QString danglingLinkMessage(const QString& filePath, const QString& target)
         .arg(filePath, target);
 }
 
-QString unreadableLinesMessage(const QString& filePath, const QList<RegFileError>& lines)
+QString unreadableLinesMessage(const QString& filePath, const QList<RegFileError>& firstLines, qsizetype count)
 {
     QStringList parts;
     constexpr qsizetype Shown = 60;
-    constexpr qsizetype Named = 5;
-    for (const RegFileError& line : lines.first(std::min(lines.size(), Named))) {
+    for (const RegFileError& line : firstLines.first(std::min(firstLines.size(), NamedUnreadableLines))) {
         const QString text = line.text.trimmed();
         //: One unreadable line in the message about them: %1 its number, %2 its text, %3 what is wrong with it
         parts << QCoreApplication::translate("RegistryHive", "line %1, %2 (%3)")
                      .arg(QString::number(line.line), text.size() > Shown ? text.left(Shown) + u'\u2026' : text,
                           line.reason);
     }
-    if (const qsizetype more = lines.size() - Named; more > 0)
+    if (const qsizetype more = count - NamedUnreadableLines; more > 0)
         //: After the first five unreadable lines; %1 is two or more
         parts.last() += more == 1 ? QCoreApplication::translate("RegistryHive", "; and one more line") : QCoreApplication::translate("RegistryHive", "; and %1 more lines").arg(more);
-    const QString count = lines.size() == 1 ? QCoreApplication::translate("RegistryHive", "a line that cannot be read. It is kept as it stands")
+    const QString counted = count == 1 ? QCoreApplication::translate("RegistryHive", "a line that cannot be read. It is kept as it stands")
                                             //: %1 is two or more
                                             : QCoreApplication::translate("RegistryHive", "%1 lines that cannot be read. They are kept as they stand")
-                                                  .arg(lines.size());
+                                                  .arg(count);
     //: %1 is the settings file's path; %2 is "a line that cannot be read. It is kept as it stands" or its plural, which "and not used" goes on from (a translation may take those words into %2); %3 names the lines one by one
     return QCoreApplication::translate("RegistryHive", "The settings file \"%1\" has %2 and not used: %3")
-        .arg(filePath, count, parts.join(QStringLiteral("; ")));
+        .arg(filePath, counted, parts.join(QStringLiteral("; ")));
 }
 
 } // namespace tempovane

@@ -24,8 +24,9 @@ RegistryWriteError writeError(const FileFailure& failure, const QString& filePat
 AppError damagedError(const QString& filePath, const RegFileError& error, const QString& movedTo);
 AppError damagedAndStuckError(const QString& filePath, const RegFileError& error, const FileFailure& failure);
 QString danglingLinkMessage(const QString& filePath, const QString& target);
-// Names the first few lines; a file with thousands of them gets a message
-// that fits on a screen.
-QString unreadableLinesMessage(const QString& filePath, const QList<RegFileError>& lines);
+// Names the first few of the lines, and counts them all: a file with
+// thousands of them gets a message that fits on a screen.
+inline constexpr qsizetype NamedUnreadableLines = 5;
+QString unreadableLinesMessage(const QString& filePath, const QList<RegFileError>& firstLines, qsizetype count);
 
 } // namespace tempovane

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace tempovane {
@@ -354,19 +355,26 @@ void RegistryHive::report(const QString& message)
 
 void RegistryHive::reportUnreadableLines()
 {
+    // Each line by a hash of what is wrong and its text, so that a file of a
+    // million such lines costs little more to remember than to read.
+    std::vector<size_t> seen;
     QList<RegFileError> fresh;
+    qsizetype freshCount = 0;
     for (qsizetype i = 0; i < m_file.unreadableCount(); ++i) {
         const RegFileError line = m_file.unreadable(i);
-        // By a hash of what is wrong and the line: a file of a million such
-        // lines would hold them all again.
         const size_t identity = qHashMulti(0, line.reason, line.text);
-        if (!m_reportedLines.contains(identity)) {
-            m_reportedLines.insert(identity);
+        seen.push_back(identity);
+        if (std::binary_search(m_reportedLines.cbegin(), m_reportedLines.cend(), identity))
+            continue;
+        if (++freshCount <= NamedUnreadableLines)
             fresh.append(line);
-        }
     }
-    if (!fresh.isEmpty() && m_report)
-        m_report(unreadableLinesMessage(m_filePath, fresh));
+    std::sort(seen.begin(), seen.end());
+    std::vector<size_t> reported;
+    std::set_union(m_reportedLines.cbegin(), m_reportedLines.cend(), seen.cbegin(), seen.cend(), std::back_inserter(reported));
+    m_reportedLines = std::move(reported);
+    if (freshCount > 0 && m_report)
+        m_report(unreadableLinesMessage(m_filePath, fresh, freshCount));
 }
 
 void RegistryHive::refresh(DamageIs damageIs)

@@ -150,7 +150,7 @@ private:
     LockWaiter m_lockWaiter;
     std::function<void(SaveStep)> m_saveSteps;
     QString m_lastReported;
-    QSet<size_t> m_reportedLines;  // by a hash of what is wrong and the line
+    std::vector<size_t> m_reportedLines;  // sorted hashes of what is wrong and the line
     RegLines m_file;
     std::optional<Source> m_source;  // none before the first read and after a failed write
     std::optional<FileStamp> m_stamp;  // of the file m_source came from, when known
