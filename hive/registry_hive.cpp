@@ -358,6 +358,7 @@ void RegistryHive::reportUnreadableLines()
     // Each line by a hash of what is wrong and its text, so that a file of a
     // million such lines costs little more to remember than to read.
     std::vector<size_t> seen;
+    seen.reserve(size_t(m_file.unreadableCount()));
     QList<RegFileError> fresh;
     qsizetype freshCount = 0;
     for (qsizetype i = 0; i < m_file.unreadableCount(); ++i) {
@@ -370,9 +371,13 @@ void RegistryHive::reportUnreadableLines()
             fresh.append(line);
     }
     std::sort(seen.begin(), seen.end());
-    std::vector<size_t> reported;
-    std::set_union(m_reportedLines.cbegin(), m_reportedLines.cend(), seen.cbegin(), seen.cend(), std::back_inserter(reported));
-    m_reportedLines = std::move(reported);
+    if (m_reportedLines.empty()) {
+        m_reportedLines = std::move(seen);
+    } else {
+        std::vector<size_t> reported;
+        std::set_union(m_reportedLines.cbegin(), m_reportedLines.cend(), seen.cbegin(), seen.cend(), std::back_inserter(reported));
+        m_reportedLines = std::move(reported);
+    }
     if (freshCount > 0 && m_report)
         m_report(unreadableLinesMessage(m_filePath, fresh, freshCount));
 }

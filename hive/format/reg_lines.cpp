@@ -122,11 +122,7 @@ std::variant<RegLines, RegFileError> RegLines::read(QByteArray bytes)
                             QCoreApplication::translate("RegistryHive", "UTF-16 text that ends in half a character"),
                             {}};
     }
-    file.m_slots.clear();
-    file.m_slots.reserve(spans.size());
-    for (const LineSpan& span : spans)
-        file.m_slots.push_back({span.start, span.end});
-    spans = {};
+    file.m_slots = std::move(spans);
 
     qsizetype first = 0;
     while (first < qsizetype(file.m_slots.size()) && file.text(first).text.trimmed().isEmpty())
@@ -140,9 +136,7 @@ std::variant<RegLines, RegFileError> RegLines::read(QByteArray bytes)
         const QString eol = lineEndText(empty.m_form.lineEnd);
         empty.m_bytes = byteOrderMark(encoding) + encodeRegText(QLatin1StringView(RegFileHeader) + eol + eol, encoding);
         empty.m_bodyStart = byteOrderMark(encoding).size();
-        empty.m_slots.clear();
-        for (const LineSpan& span : splitLines(empty.m_bytes, empty.m_bodyStart, encoding))
-            empty.m_slots.push_back({span.start, span.end});
+        empty.m_slots = splitLines(empty.m_bytes, empty.m_bodyStart, encoding);
         return empty;
     }
     if (file.text(first).text.trimmed() != QLatin1StringView(RegFileHeader))
@@ -155,6 +149,8 @@ std::variant<RegLines, RegFileError> RegLines::read(QByteArray bytes)
     const QString firstBreak = decodeRegText(firstLine.last(breakSize), encoding);
     file.m_form.lineEnd = firstBreak == u"\r\n" ? RegLineEnd::CrLf : firstBreak == u"\r" ? RegLineEnd::Cr : RegLineEnd::Lf;
     file.indexLines(first);
+    file.m_unreadable.shrink_to_fit();
+    file.m_keyLines.shrink_to_fit();
     return file;
 }
 

@@ -76,10 +76,7 @@ public:
 private:
     // One line: a run of m_bytes, or (start == Own) the line m_own[end] holds;
     // a removed line is empty.
-    struct Slot {
-        quint32 start = 0;
-        quint32 end = 0;
-    };
+    using Slot = LineSpan;
     static constexpr quint32 Own = 0xffffffffu;
     struct ValueAt {
         quint32 line = 0;
