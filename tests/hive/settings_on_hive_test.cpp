@@ -308,3 +308,52 @@ TEST_F(SettingsOnHiveTest, AnUnreadableFileGivesDefaultsAndOneMessageAndSavesFai
 }
 
 } // namespace
+
+namespace {
+
+// A file with lone CR line ends and one line that is not UTF-8 (a Latin-1
+// comment): only that line is set apart; the program's own values read,
+// are stored, and read back, and saving the same values again leaves the
+// same bytes.
+TEST_F(SettingsOnHiveTest, ACrFileWithALatin1CommentReadsAndStoresEveryOtherLine)
+{
+    const QByteArray original = "Windows Registry Editor Version 5.00\r\r; caf\xe9 cr\xe8me\r"
+                                "[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane]\r"
+                                "\"NormPos\"=\"1,2,3,4\"\r\r"
+                                "[HKEY_CURRENT_USER\\Software\\Brackenlume\\Tempovane\\data]\r"
+                                "\"title\"=\"Old\"\r\r";
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(original);
+    }
+    QStringList reports;
+    RegistryHive first(file, [&reports](const QString& message) { reports << message; });
+    {
+        SettingsStore store(first, Key);
+        EXPECT_EQ(store.LoadText("data", "title", "Tempovane"), QStringLiteral("Old"));
+        EXPECT_EQ(store.LoadText(QString(), "NormPos", QString()), QStringLiteral("1,2,3,4"));
+        store.SaveText("data", "title", "New");
+        store.SaveText(QString(), "NormPos", "5,6,7,8");
+        store.Close();
+    }
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains("line 3")) << reports[0].toStdString();
+    const QByteArray saved = onDisk();
+    EXPECT_TRUE(saved.contains("\r; caf\xe9 cr\xe8me\r[HKEY_CURRENT_USER")) << saved.toStdString();
+    EXPECT_FALSE(saved.contains('\n')) << saved.toStdString();
+
+    for (int again = 0; again < 2; ++again) {
+        RegistryHive next(file, [](const QString&) {});
+        SettingsStore store(next, Key);
+        EXPECT_EQ(store.LoadText("data", "title", "Tempovane"), QStringLiteral("New"));
+        EXPECT_EQ(store.LoadText(QString(), "NormPos", QString()), QStringLiteral("5,6,7,8"));
+        store.SaveText("data", "title", "New");
+        store.SaveText(QString(), "NormPos", "5,6,7,8");
+        store.Close();
+        EXPECT_EQ(onDisk(), saved);
+    }
+}
+
+} // namespace
