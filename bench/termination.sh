@@ -5,9 +5,11 @@
 # state a session may find it in, on a private Xvfb with a private settings
 # folder: idle; the Configure dialog open; an error box up (a settings file
 # that cannot be read); a save waiting on another program's lock (cut short
-# by the program's 750 ms deadline); and idle with a 10 MB settings file,
-# which the close's placement save rewrites. Medians of several runs, with
-# the exit status of the last. Prints figures and judges nothing.
+# by the program's 750 ms deadline); and idle with a 10 MB settings file of
+# many values, and of keys 512 levels deep, which the close's placement save
+# reads and writes. Medians of several runs, with the exit status of the
+# last, the process's peak memory before the signal, and whether the close
+# stored the placement. Prints figures and judges nothing.
 #
 #   bench/termination.sh [path/to/tempovane]     default: build/ui/tempovane
 #   BENCH_RUNS=3 bench/termination.sh            quicker
@@ -63,9 +65,11 @@ open_configure() {
   done
   die "no Configure dialog"
 }
-# Sends SIGTERM and waits for the process to end; sets $elapsed_ms and $last_status.
+# Sends SIGTERM and waits for the process to end; sets $elapsed_ms,
+# $last_status and $peak_mb (the most memory the process held until then).
 terminate() {
   local start end
+  peak_mb=$(awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$app_pid/status")
   start=$EPOCHREALTIME
   kill -TERM "$app_pid"
   wait "$app_pid" && last_status=0 || last_status=$?
@@ -116,25 +120,43 @@ state_big_file() {
   launch
 }
 after_big_file() { rm -f "$hive"; }
+# About 10 MB of keys 512 levels deep, each with a value.
+state_deep_keys() {
+  mkdir -p "$(dirname "$hive")"
+  if [ ! -s "$work/deep.reg" ]; then
+    {
+      printf 'Windows Registry Editor Version 5.00\n\n'
+      awk 'BEGIN { path = ""; for (l = 1; l < 512; l++) path = path "\\a"
+                   for (i = 0; i < 9600; i++) printf "[HKEY_CURRENT_USER\\deep%d%s]\n\"v\"=\"1\"\n\n", i, path }'
+    } >"$work/deep.reg"
+  fi
+  cp "$work/deep.reg" "$hive"
+  launch
+}
+after_deep_keys() { rm -f "$hive"; }
 
 measure() { # label state
-  local times=() i
+  local times=() peaks=() i saved=no
   for i in $(seq "$runs"); do
     rm -rf "$XDG_CONFIG_HOME"
     "state_$2"
     terminate
     times+=("$elapsed_ms")
+    peaks+=("$peak_mb")
+    grep -q '"NormPos' "$hive" 2>/dev/null && saved=yes || saved=no
     if declare -F "after_$2" >/dev/null; then "after_$2"; fi
   done
-  printf '| %s | %s | %s |\n' "$1" "$(printf '%s\n' "${times[@]}" | median)" "$last_status"
+  printf '| %s | %s | %s | %s | %s |\n' "$1" "$(printf '%s\n' "${times[@]}" | median)" "$last_status" \
+    "$(printf '%s\n' "${peaks[@]}" | median)" "$saved"
 }
 
 echo "SIGTERM to exit, ms: median of $runs runs on $(nproc) cores, no window manager"
 echo
-echo "| state | ms | exit status |"
-echo "|---|---|---|"
+echo "| state | ms | exit status | peak MB | placement stored |"
+echo "|---|---|---|---|---|"
 measure "idle" idle
 measure "Configure dialog open" dialog
 measure "error box up" error_box
 measure "save waiting on a lock (deadline)" lock
 measure "idle, 10 MB settings file" big_file
+measure "idle, 10 MB of keys 512 levels deep" deep_keys
