@@ -122,6 +122,8 @@ std::variant<RegLines, RegFileError> RegLines::read(QByteArray bytes)
                             QCoreApplication::translate("RegistryHive", "UTF-16 text that ends in half a character"),
                             {}};
     }
+    // The lines of the empty hive it starts as are not the file's.
+    file.m_slots.clear();
     file.m_slots.reserve(spans.size());
     for (const LineSpan& span : spans)
         file.m_slots.push_back({span.start, span.end});
