@@ -460,14 +460,15 @@ bool RegLines::setValue(const QString& path, const QString& name, const Registry
         const ValueLine entry = readValueLine(text(at->line), linesAfter(at->line));
         if (entry.problem.isEmpty() && entry.value == value)
             return false;
-        // The line keeps its comment and the end its last line had.
+        // The line keeps its name as the file spells it, its comment and the
+        // end its last line had.
         const qsizetype lastOfIt = at->line + entry.continuationLines;
         const QByteArrayView lastBytes = slotBytes(lastOfIt);
         QString eol = decodeRegText(lastBytes.last(lineBreakSize(lastBytes, m_form.encoding)), m_form.encoding);
         const bool ended = !eol.isEmpty();
         if (!ended)
             eol = lineEndText(m_form.lineEnd);
-        QStringList lines = valueLines(name, value, eol, entry.comment).split(eol);
+        QStringList lines = valueLines(entry.name, value, eol, entry.comment).split(eol);
         lines.removeLast();
         for (QString& line : lines)
             line += eol;
