@@ -390,9 +390,12 @@ void RegLines::insertLine(qsizetype at, const QString& line)
             continue;
         const QByteArrayView bytes = slotBytes(before);
         const qsizetype breakSize = lineBreakSize(bytes, m_form.encoding);
-        if (breakSize == 0)
-            replaceLines(before, 1, {text(before).text + lineEndText(m_form.lineEnd)});
-        else if (written.startsWith(u'\n') && decodeRegText(bytes.last(breakSize), m_form.encoding) == u"\r")
+        if (breakSize == 0) {
+            // Its bytes as they are: decoded and encoded again, a line that
+            // is not UTF-8 would lose its stray bytes.
+            m_own.push_back(bytes.toByteArray() + encodeRegText(lineEndText(m_form.lineEnd), m_form.encoding));
+            m_slots[size_t(before)] = Slot{Own, quint32(m_own.size() - 1)};
+        } else if (written.startsWith(u'\n') && decodeRegText(bytes.last(breakSize), m_form.encoding) == u"\r")
             written.replace(0, 1, u'\r');
         break;
     }
