@@ -33,6 +33,11 @@ bool isBelow(QStringView candidate, QStringView path)
         && sameRegistryName(candidate.first(path.size()), path);
 }
 
+QString keyLineText(const QString& path)
+{
+    return u'[' + RootKeyName + (path.isEmpty() ? QString() : u'\\' + path) + u']';
+}
+
 RegLineEnd firstLineEnd(QStringView text)
 {
     for (qsizetype at = 0; at < text.size(); ++at) {
@@ -440,7 +445,7 @@ quint32 RegLines::appendKeyBlock(const QString& path)
     if (last >= 0 && !text(last).text.trimmed().isEmpty())
         insertLine(qsizetype(m_slots.size()), eol);
     const quint32 line = quint32(m_slots.size());
-    insertLine(line, u'[' + RootKeyName + (path.isEmpty() ? QString() : u'\\' + path) + u']' + eol);
+    insertLine(line, keyLineText(path) + eol);
     insertLine(qsizetype(m_slots.size()), eol);
     m_keys.insert(keyHash(path), line);
     m_keyLines.push_back(line);
@@ -496,11 +501,13 @@ bool RegLines::removeKey(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    bool removed = false;
+    std::optional<quint32> firstRemoved;
     for (const quint32 line : m_keyLines) {
         const std::optional<QString> stated = keyPathAt(line);
         if (!stated || !(sameRegistryName(*stated, path) || isBelow(*stated, path)) || !isAlive(line, *stated))
             continue;
+        if (!firstRemoved)
+            firstRemoved = line;
         m_slots[line] = Slot{};
         for (qsizetype i = line + 1; i < qsizetype(m_slots.size()) && (isRemoved(i) || !startsWith(i, u'[')); ++i) {
             if (!isRemoved(i) && (startsWith(i, u'"') || startsWith(i, u'@'))) {
@@ -511,9 +518,15 @@ bool RegLines::removeKey(const QString& path)
             }
             m_slots[size_t(i)] = Slot{};
         }
-        removed = true;
     }
-    return removed;
+    // The key above stays, as the registry keeps it: where only the removed
+    // lines implied it, it gets a line of its own in place of the first.
+    const QString parent = path.left(std::max(path.lastIndexOf(u'\\'), qsizetype(0)));
+    if (firstRemoved && !parent.isEmpty() && !keyExists(parent)) {
+        replaceLines(*firstRemoved, 1, {keyLineText(parent) + lineEndText(m_form.lineEnd)});
+        m_keys.insert(keyHash(parent), *firstRemoved);
+    }
+    return firstRemoved.has_value();
 }
 
 std::vector<QByteArrayView> RegLines::pieces() const
