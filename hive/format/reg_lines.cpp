@@ -261,10 +261,21 @@ bool RegLines::startsWith(qsizetype line, QChar c) const
 
 LinesAfter RegLines::linesAfter(qsizetype line) const
 {
-    return [this, line](qsizetype n) -> std::optional<LineText> {
-        if (line + n >= qsizetype(m_slots.size()))
-            return std::nullopt;
-        return text(line + n);
+    // A removed line is not there: the next one follows, as in the bytes
+    // written. The lines are asked for in order, so the walk goes on from
+    // the last one given.
+    return [this, line, given = qsizetype(0), at = line](qsizetype n) mutable -> std::optional<LineText> {
+        if (n < given) {
+            given = 0;
+            at = line;
+        }
+        while (given < n) {
+            if (++at >= qsizetype(m_slots.size()))
+                return std::nullopt;
+            if (!isRemoved(at))
+                ++given;
+        }
+        return text(at);
     };
 }
 
