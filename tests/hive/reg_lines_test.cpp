@@ -645,6 +645,19 @@ TEST(RegLinesFormat, RemovingAKeyRemovesItsLinesDownToTheNextKeyLine)
     EXPECT_EQ(back.value("gone two", "t"), text("1"));
 }
 
+// A removed line is not there for the lines above it either: a comma after
+// the last byte, which reads before a key line, still reads when the key
+// line right below it is removed and the next one follows, before the file
+// is written as after.
+TEST(RegLinesFormat, ALineAboveARemovedKeyReadsAsItWillInTheFileWritten)
+{
+    RegLines read = readLines(header() + Key + "\"bin\"=hex:01,02,\n[HKEY_CURRENT_USER\\other]\n\"x\"=\"1\"\n"
+                              + "[HKEY_CURRENT_USER\\third]\n");
+    ASSERT_TRUE(read.removeKey("other"));
+    EXPECT_EQ(read.value("k", "bin"), (RegistryValue{RegBinary, bytes({1, 2})}));
+    EXPECT_EQ(readBack(read.bytes()).value("k", "bin"), (RegistryValue{RegBinary, bytes({1, 2})}));
+}
+
 // Registry semantics: making a\b makes a too, and removing a\b leaves a.
 TEST(RegLinesFormat, RemovingAKeyLeavesTheKeysAboveIt)
 {
