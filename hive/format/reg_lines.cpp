@@ -415,6 +415,17 @@ void RegLines::insertLine(qsizetype at, const QString& line)
             written.replace(0, 1, u'\r');
         break;
     }
+    // The same the other way: a line ending in a lone CR right above an
+    // empty line ending in LF ends in CRLF.
+    if (written.endsWith(u'\r')) {
+        for (qsizetype after = at; after < qsizetype(m_slots.size()); ++after) {
+            if (isRemoved(after))
+                continue;
+            if (slotBytes(after) == encodeRegText(u"\n", m_form.encoding))
+                written += u'\n';
+            break;
+        }
+    }
     const auto shift = [at](quint32& line) {
         if (qsizetype(line) >= at)
             ++line;
