@@ -611,6 +611,22 @@ TEST(RegLinesFormat, ANewBlankLineAfterALoneCrLineEndsInCr)
     EXPECT_EQ(back.value("new", "b"), text("2"));
 }
 
+// The same the other way: a line the program writes in a lone CR, right
+// above an empty line ending in LF, ends in CRLF, and the empty line stays.
+TEST(RegLinesFormat, ANewLineInCrAboveABlankLfLineEndsInCrLf)
+{
+    const QByteArray top = "Windows Registry Editor Version 5.00\r\r[HKEY_CURRENT_USER\\k]\n\"a\"=\"1\"\n";
+    const QByteArray below = "\nstray\n";
+    RegLines read = readLines(top + below);
+    EXPECT_EQ(read.form().lineEnd, RegLineEnd::Cr);
+    EXPECT_EQ(unreadableLines(read), QList<int>({6}));
+    ASSERT_TRUE(read.setValue("k", "new", text("n")));
+    EXPECT_EQ(read.bytes().toStdString(), (top + "\"new\"=\"n\"\r\n" + below).toStdString());
+    const RegLines back = readBack(read.bytes());
+    EXPECT_EQ(unreadableLines(back), QList<int>({7}));
+    EXPECT_EQ(back.value("k", "new"), text("n"));
+}
+
 TEST(RegLinesFormat, RemovingAKeyRemovesItsLinesDownToTheNextKeyLine)
 {
     const QByteArray top = header() + "; top\n\n[HKEY_CURRENT_USER\\keep]\n\"k\"=\"1\"\n\n";
