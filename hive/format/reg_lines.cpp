@@ -114,8 +114,14 @@ std::variant<RegLines, RegFileError> RegLines::read(QByteArray bytes)
         file.m_form.encoding = RegFileEncoding::Utf16LE;
     else if (all.startsWith(byteOrderMark(RegFileEncoding::Utf8WithBom)))
         file.m_form.encoding = RegFileEncoding::Utf8WithBom;
-    else if (QByteArrayView(all).trimmed().startsWith(CodePageRegFileHeader))
-        file.m_bytes = currentFormOf(all);
+    // An editor that writes UTF-8 may mark it before the old header too: the
+    // current form it is taken in has no mark.
+    const qsizetype mark = byteOrderMark(file.m_form.encoding).size();
+    if (file.m_form.encoding != RegFileEncoding::Utf16LE
+        && QByteArrayView(all).sliced(mark).trimmed().startsWith(CodePageRegFileHeader)) {
+        file.m_bytes = currentFormOf(all.sliced(mark));
+        file.m_form.encoding = RegFileEncoding::Utf8;
+    }
     file.m_bodyStart = byteOrderMark(file.m_form.encoding).size();
     const RegFileEncoding encoding = file.m_form.encoding;
     const qsizetype halfUnit = encoding == RegFileEncoding::Utf16LE ? (file.m_bytes.size() - file.m_bodyStart) % 2 : 0;
