@@ -898,13 +898,21 @@ TEST(RegLinesFormat, TheOldHeaderReadsInTheCodePageAndIsTakenInTheCurrentForm)
     EXPECT_EQ(back.value(TestKey, "bin"), (RegistryValue{RegBinary, bytes({1})}));
 }
 
+// With the mark such an editor may put before it too; taken in the current
+// form, it is UTF-8 without a mark.
 TEST(RegLinesFormat, TheOldHeaderTypedInAUtf8EditorReadsAsUtf8)
 {
-    const QByteArray file = "\nREGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Test]\n\"title\"=\"Z\xc3\xa4hler\"\n";
-    const RegLines read = readLines(file);
-    EXPECT_EQ(read.value(TestKey, "title"), text(QString::fromUtf8("Zähler")));
-    EXPECT_EQ(read.bytes().toStdString(),
-              "\nWindows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Test]\n\"title\"=\"Z\xc3\xa4hler\"\n");
+    for (const QByteArray& mark : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+        SCOPED_TRACE(mark.size());
+        const QByteArray file = mark + "\nREGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Test]\n\"title\"=\"Z\xc3\xa4hler\"\n"
+            + "\"exp\"=hex(2):25,e9,00\n";
+        const RegLines read = readLines(file);
+        EXPECT_EQ(read.form(), RegFileForm{});
+        EXPECT_EQ(read.value(TestKey, "title"), text(QString::fromUtf8("Zähler")));
+        EXPECT_EQ(read.value(TestKey, "exp"), (RegistryValue{RegExpandString, bytes({0x25, 0, 0xe9, 0, 0, 0})}));
+        EXPECT_EQ(read.bytes().toStdString(), "\nWindows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Test]\n"
+                                              "\"title\"=\"Z\xc3\xa4hler\"\n\"exp\"=hex(2):25,00,e9,00,00,00\n");
+    }
 }
 
 TEST(RegLinesFormat, DeletionsApplyInTheOrderTheyCome)
