@@ -530,9 +530,11 @@ bool RegLines::removeKey(const QString& path)
     if (path.isEmpty())
         return false;
     std::optional<quint32> firstRemoved;
+    // A subkey's line that a later line deletes still states the key: it
+    // goes too.
     for (const quint32 line : m_keyLines) {
         const std::optional<QString> stated = keyPathAt(line);
-        if (!stated || !(sameRegistryName(*stated, path) || isBelow(*stated, path)) || !isAlive(line, *stated))
+        if (!stated || !(sameRegistryName(*stated, path) || isBelow(*stated, path)) || !isAlive(line, path))
             continue;
         if (!firstRemoved)
             firstRemoved = line;
