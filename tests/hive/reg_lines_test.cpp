@@ -661,6 +661,20 @@ TEST(RegLinesFormat, RemovingAKeyRemovesItsLinesDownToTheNextKeyLine)
     EXPECT_EQ(back.value("gone two", "t"), text("1"));
 }
 
+// A key stated only by the line of a subkey that a later line deletes is a
+// key, and removing it removes it.
+TEST(RegLinesFormat, AKeyOnlyADeletedSubkeysLineStatesIsRemoved)
+{
+    const QByteArray kept = header() + "[HKEY_CURRENT_USER\\k]\n\"a\"=\"1\"\n\n";
+    const QByteArray deletion = "[-HKEY_CURRENT_USER\\x\\y]\n";
+    RegLines read = readLines(kept + "[HKEY_CURRENT_USER\\x\\y]\n\"v\"=\"1\"\n\n" + deletion);
+    ASSERT_TRUE(read.keyExists("x"));
+    EXPECT_TRUE(read.removeKey("x"));
+    EXPECT_FALSE(read.keyExists("x"));
+    EXPECT_EQ(read.bytes().toStdString(), (kept + deletion).toStdString());
+    EXPECT_FALSE(readBack(read.bytes()).keyExists("x"));
+}
+
 // A removed line is not there for the lines above it either: a comma after
 // the last byte, which reads before a key line, still reads when the key
 // line right below it is removed and the next one follows, before the file
