@@ -33,6 +33,11 @@ bool isBelow(QStringView candidate, QStringView path)
         && sameRegistryName(candidate.first(path.size()), path);
 }
 
+QString keyLineText(const QString& path)
+{
+    return u'[' + RootKeyName + (path.isEmpty() ? QString() : u'\\' + path) + u']';
+}
+
 RegLineEnd firstLineEnd(QStringView text)
 {
     for (qsizetype at = 0; at < text.size(); ++at) {
@@ -109,8 +114,14 @@ std::variant<RegLines, RegFileError> RegLines::read(QByteArray bytes)
         file.m_form.encoding = RegFileEncoding::Utf16LE;
     else if (all.startsWith(byteOrderMark(RegFileEncoding::Utf8WithBom)))
         file.m_form.encoding = RegFileEncoding::Utf8WithBom;
-    else if (QByteArrayView(all).trimmed().startsWith(CodePageRegFileHeader))
-        file.m_bytes = currentFormOf(all);
+    // An editor that writes UTF-8 may mark it before the old header too: the
+    // current form it is taken in has no mark.
+    const qsizetype mark = byteOrderMark(file.m_form.encoding).size();
+    if (file.m_form.encoding != RegFileEncoding::Utf16LE
+        && QByteArrayView(all).sliced(mark).trimmed().startsWith(CodePageRegFileHeader)) {
+        file.m_bytes = currentFormOf(all.sliced(mark));
+        file.m_form.encoding = RegFileEncoding::Utf8;
+    }
     file.m_bodyStart = byteOrderMark(file.m_form.encoding).size();
     const RegFileEncoding encoding = file.m_form.encoding;
     const qsizetype halfUnit = encoding == RegFileEncoding::Utf16LE ? (file.m_bytes.size() - file.m_bodyStart) % 2 : 0;
@@ -251,10 +262,21 @@ bool RegLines::startsWith(qsizetype line, QChar c) const
 
 LinesAfter RegLines::linesAfter(qsizetype line) const
 {
-    return [this, line](qsizetype n) -> std::optional<LineText> {
-        if (line + n >= qsizetype(m_slots.size()))
-            return std::nullopt;
-        return text(line + n);
+    // A removed line is not there: the next one follows, as in the bytes
+    // written. The lines are asked for in order, so the walk goes on from
+    // the last one given.
+    return [this, line, given = qsizetype(0), at = line](qsizetype n) mutable -> std::optional<LineText> {
+        if (n < given) {
+            given = 0;
+            at = line;
+        }
+        while (given < n) {
+            if (++at >= qsizetype(m_slots.size()))
+                return std::nullopt;
+            if (!isRemoved(at))
+                ++given;
+        }
+        return text(at);
     };
 }
 
@@ -385,11 +407,25 @@ void RegLines::insertLine(qsizetype at, const QString& line)
             continue;
         const QByteArrayView bytes = slotBytes(before);
         const qsizetype breakSize = lineBreakSize(bytes, m_form.encoding);
-        if (breakSize == 0)
-            replaceLines(before, 1, {text(before).text + lineEndText(m_form.lineEnd)});
-        else if (written.startsWith(u'\n') && decodeRegText(bytes.last(breakSize), m_form.encoding) == u"\r")
+        if (breakSize == 0) {
+            // Its bytes as they are: decoded and encoded again, a line that
+            // is not UTF-8 would lose its stray bytes.
+            m_own.push_back(bytes.toByteArray() + encodeRegText(lineEndText(m_form.lineEnd), m_form.encoding));
+            m_slots[size_t(before)] = Slot{Own, quint32(m_own.size() - 1)};
+        } else if (written.startsWith(u'\n') && decodeRegText(bytes.last(breakSize), m_form.encoding) == u"\r")
             written.replace(0, 1, u'\r');
         break;
+    }
+    // The same the other way: a line ending in a lone CR right above an
+    // empty line ending in LF ends in CRLF.
+    if (written.endsWith(u'\r')) {
+        for (qsizetype after = at; after < qsizetype(m_slots.size()); ++after) {
+            if (isRemoved(after))
+                continue;
+            if (slotBytes(after) == encodeRegText(u"\n", m_form.encoding))
+                written += u'\n';
+            break;
+        }
     }
     const auto shift = [at](quint32& line) {
         if (qsizetype(line) >= at)
@@ -459,7 +495,7 @@ quint32 RegLines::appendKeyBlock(const QString& path)
     if (last >= 0 && !text(last).text.trimmed().isEmpty())
         insertLine(qsizetype(m_slots.size()), eol);
     const quint32 line = quint32(m_slots.size());
-    insertLine(line, u'[' + RootKeyName + (path.isEmpty() ? QString() : u'\\' + casedLike(path)) + u']' + eol);
+    insertLine(line, keyLineText(casedLike(path)) + eol);
     insertLine(qsizetype(m_slots.size()), eol);
     m_keys.insert(keyHash(path), line);
     m_keyLines.push_back(line);
@@ -482,14 +518,15 @@ bool RegLines::setValue(const QString& path, const QString& name, const Registry
         const ValueLine entry = readValueLine(text(at->line), linesAfter(at->line));
         if (entry.problem.isEmpty() && entry.value == value)
             return false;
-        // The line keeps its comment and the end its last line had.
+        // The line keeps its name as the file spells it, its comment and the
+        // end its last line had.
         const qsizetype lastOfIt = at->line + entry.continuationLines;
         const QByteArrayView lastBytes = slotBytes(lastOfIt);
         QString eol = decodeRegText(lastBytes.last(lineBreakSize(lastBytes, m_form.encoding)), m_form.encoding);
         const bool ended = !eol.isEmpty();
         if (!ended)
             eol = lineEndText(m_form.lineEnd);
-        QStringList lines = valueLines(entry.problem.isEmpty() ? entry.name : name, value, eol, entry.comment).split(eol);
+        QStringList lines = valueLines(entry.name, value, eol, entry.comment).split(eol);
         lines.removeLast();
         for (QString& line : lines)
             line += eol;
@@ -514,11 +551,15 @@ bool RegLines::removeKey(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    bool removed = false;
+    std::optional<quint32> firstRemoved;
+    // A subkey's line that a later line deletes still states the key: it
+    // goes too.
     for (const quint32 line : m_keyLines) {
         const std::optional<QString> stated = keyPathAt(line);
-        if (!stated || !(sameRegistryName(*stated, path) || isBelow(*stated, path)) || !isAlive(line, *stated))
+        if (!stated || !(sameRegistryName(*stated, path) || isBelow(*stated, path)) || !isAlive(line, path))
             continue;
+        if (!firstRemoved)
+            firstRemoved = line;
         m_slots[line] = Slot{};
         for (qsizetype i = line + 1; i < qsizetype(m_slots.size()) && (isRemoved(i) || !startsWith(i, u'[')); ++i) {
             if (!isRemoved(i) && (startsWith(i, u'"') || startsWith(i, u'@'))) {
@@ -529,9 +570,15 @@ bool RegLines::removeKey(const QString& path)
             }
             m_slots[size_t(i)] = Slot{};
         }
-        removed = true;
     }
-    return removed;
+    // The key above stays, as the registry keeps it: where only the removed
+    // lines implied it, it gets a line of its own in place of the first.
+    const QString parent = path.left(std::max(path.lastIndexOf(u'\\'), qsizetype(0)));
+    if (firstRemoved && !parent.isEmpty() && !keyExists(parent)) {
+        replaceLines(*firstRemoved, 1, {keyLineText(parent) + lineEndText(m_form.lineEnd)});
+        m_keys.insert(keyHash(parent), *firstRemoved);
+    }
+    return firstRemoved.has_value();
 }
 
 std::vector<QByteArrayView> RegLines::pieces() const
