@@ -547,11 +547,30 @@ bool RegLines::setValue(const QString& path, const QString& name, const Registry
     return true;
 }
 
+std::optional<qsizetype> RegLines::slipAbove(qsizetype keyLine) const
+{
+    qsizetype last = keyLine - 1;
+    while (last >= 0 && isRemoved(last))
+        --last;
+    if (last < 0 || !QStringView(text(last).text).trimmed().endsWith(u','))
+        return std::nullopt;
+    qsizetype first = last;
+    while (first > 0 && !isRemoved(first - 1) && QStringView(text(first - 1).text).trimmed().endsWith(u'\\'))
+        --first;
+    if (!startsWith(first, u'"') && !startsWith(first, u'@'))
+        return std::nullopt;
+    const ValueLine entry = readValueLine(text(first), linesAfter(first));
+    if (!entry.problem.isEmpty() || !entry.writtenAsHex || first + entry.continuationLines != last)
+        return std::nullopt;
+    return last;
+}
+
 bool RegLines::removeKey(const QString& path)
 {
     if (path.isEmpty())
         return false;
     std::optional<quint32> firstRemoved;
+    std::vector<qsizetype> slips;
     // A subkey's line that a later line deletes still states the key: it
     // goes too.
     for (const quint32 line : m_keyLines) {
@@ -560,6 +579,8 @@ bool RegLines::removeKey(const QString& path)
             continue;
         if (!firstRemoved)
             firstRemoved = line;
+        if (const std::optional<qsizetype> slip = slipAbove(line))
+            slips.push_back(*slip);
         m_slots[line] = Slot{};
         for (qsizetype i = line + 1; i < qsizetype(m_slots.size()) && (isRemoved(i) || !startsWith(i, u'[')); ++i) {
             if (!isRemoved(i) && (startsWith(i, u'"') || startsWith(i, u'@'))) {
@@ -570,6 +591,14 @@ bool RegLines::removeKey(const QString& path)
             }
             m_slots[size_t(i)] = Slot{};
         }
+    }
+    for (const qsizetype slip : slips) {
+        if (isRemoved(slip))
+            continue;
+        const QByteArrayView bytes = slotBytes(slip);
+        const QString lineBreak = decodeRegText(bytes.last(lineBreakSize(bytes, m_form.encoding)), m_form.encoding);
+        const QString lineText = text(slip).text;
+        replaceLines(slip, 1, {lineText.left(lineText.lastIndexOf(u',')) + lineBreak});
     }
     // The key above stays, as the registry keeps it: where only the removed
     // lines implied it, it gets a line of its own in place of the first.

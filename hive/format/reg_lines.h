@@ -101,6 +101,11 @@ private:
     std::optional<quint32> liveKeyLine(const QString& path) const;
     // The line after the last readable value of the block that line starts.
     qsizetype endOfValues(qsizetype keyLine) const;
+    // Hex data ending on a comma reads while a line follows it; a removal
+    // that leaves it last, or above a blank line, would make it read as a
+    // write cut off. The last line of such a value right above the key
+    // line, which loses its comma with the key.
+    std::optional<qsizetype> slipAbove(qsizetype keyLine) const;
     // The last line that is not removed, or -1.
     qsizetype lastLine() const;
     // The lines from at, count of them, become the given ones (each ended).

@@ -77,6 +77,30 @@ TEST(RegLinesKeys, ALineAboveARemovedKeyReadsAsItWillInTheFileWritten)
 }
 
 // Registry semantics: making a\b makes a too, and removing a\b leaves a.
+// A comma after the last byte of hex data reads while a line follows it:
+// a removal that could leave such a value last, or above a blank line,
+// takes the comma away with the key, so that it reads the same next time.
+TEST(RegLinesKeys, AValueEndingInACommaAboveARemovedKeyReadsOnceWritten)
+{
+    struct Case {
+        const char* label;
+        QByteArray after;  // below the removed key
+    };
+    for (const Case& c : {Case{"at_the_end", ""}, Case{"above_a_key_line", "[HKEY_CURRENT_USER\\other]\n"}}) {
+        SCOPED_TRACE(c.label);
+        const QByteArray above = header() + Key + "\"bin\"=hex:01,\\\n  02,\n";
+        RegLines read = readLines(above + "[HKEY_CURRENT_USER\\gone]\n\"g\"=\"1\"\n" + c.after);
+        ASSERT_EQ(read.value("k", "bin"), (RegistryValue{RegBinary, bytes({1, 2})}));
+        EXPECT_TRUE(read.removeKey("gone"));
+        EXPECT_EQ(read.value("k", "bin"), (RegistryValue{RegBinary, bytes({1, 2})}));
+        const QByteArray written = read.bytes();
+        EXPECT_EQ(written.toStdString(), (header() + Key + "\"bin\"=hex:01,\\\n  02\n" + c.after).toStdString());
+        const RegLines back = readBack(written);
+        EXPECT_EQ(back.unreadableCount(), 0);
+        EXPECT_EQ(back.value("k", "bin"), (RegistryValue{RegBinary, bytes({1, 2})}));
+    }
+}
+
 TEST(RegLinesKeys, RemovingAKeyLeavesTheKeysAboveIt)
 {
     RegLines file;
