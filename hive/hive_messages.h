@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/registry.h"
-#include "hive/atomic_file.h"
+#include "hive/system_call.h"
 #include "hive/format/reg_lines.h"
 
 #include <QList>

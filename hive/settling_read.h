@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "hive/atomic_file.h"
+#include "hive/open_file.h"
 
 #include <QByteArray>
 #include <chrono>

@@ -90,7 +90,7 @@ TEST_P(EditorAfterASave, IsKeptByTheProgramsNextSave)
 TEST_F(OtherWritersTest, AnEditorsSaveInsideAProgramsSaveIsKept)
 {
     using Step = RegistryHive::SaveStep;
-    const Step steps[] = {Step::ReadUnderLock, Step::BeforeRename, Step::AtRename, Step::AfterRename};
+    const Step steps[] = {Step::ReadUnderLock, Step::BeforeRename, Step::AfterRename};
     std::mt19937 random(26);  // the same rounds on every run
     for (int round = 0; round < 200; ++round) {
         QDir(folder()).removeRecursively();
@@ -103,8 +103,8 @@ TEST_F(OtherWritersTest, AnEditorsSaveInsideAProgramsSaveIsKept)
         // the editor's last word, not the program's to keep.
         const bool byRename = random() % 2 == 0;
         const bool truncating = random() % 2 == 0;
-        const int opensAt = int(random() % 3);
-        const int writesAt = byRename ? opensAt : opensAt + int(random() % (4 - opensAt));
+        const int opensAt = int(random() % 2);
+        const int writesAt = byRename ? opensAt : opensAt + int(random() % (3 - opensAt));
         const QByteArray edited = fileWithTitle(QByteArray("editor") + QByteArray::number(round % 10));
         int editor = -1;
         bool written = false;

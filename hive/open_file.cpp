@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: 2026 Brackenlume
+// SPDX-License-Identifier: MIT
+
+#include "hive/open_file.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
+
+namespace tempovane {
+
+namespace {
+
+FileStamp stampOf(const struct stat& info)
+{
+    return FileStamp{true,
+                     quint64(info.st_dev),
+                     quint64(info.st_ino),
+                     qint64(info.st_size),
+                     qint64(info.st_mtim.tv_sec),
+                     info.st_mtim.tv_nsec,
+                     qint64(info.st_ctim.tv_sec),
+                     info.st_ctim.tv_nsec};
+}
+
+bool meansAbsent(int error)
+{
+    return error == ENOENT || error == ENOTDIR;
+}
+
+} // namespace
+
+FileStamp statFile(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        if (meansAbsent(errno))
+            return FileStamp{};
+        throw failureOf(path, errno);
+    }
+    return stampOf(info);
+}
+
+ContentDigest digestOf(const std::vector<QByteArrayView>& pieces)
+{
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    ContentDigest digest;
+    for (const QByteArrayView piece : pieces) {
+        hash.addData(piece);
+        digest.size += piece.size();
+    }
+    digest.hash = hash.result();
+    return digest;
+}
+
+ContentDigest digestOf(const QByteArray& bytes)
+{
+    return digestOf(std::vector<QByteArrayView>{bytes});
+}
+
+OpenFile::OpenFile(int fd, QString path) : m_fd(fd), m_path(std::move(path)) {}
+
+OpenFile::OpenFile(OpenFile&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path)) {}
+
+OpenFile& OpenFile::operator=(OpenFile&& other) noexcept
+{
+    std::swap(m_fd, other.m_fd);
+    std::swap(m_path, other.m_path);
+    return *this;
+}
+
+OpenFile::~OpenFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+std::optional<OpenFile> OpenFile::open(const QString& path)
+{
+    // Not blocking, so that a pipe in the file's place is refused, not waited on.
+    const int fd = retried([&] { return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
+    if (fd < 0) {
+        if (meansAbsent(errno))
+            return std::nullopt;
+        throw failureOf(path, errno);
+    }
+    OpenFile file(fd, path);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        throw failureOf(path, errno);
+    if (S_ISDIR(info.st_mode))
+        throw failureOf(path, EISDIR);
+    if (!S_ISREG(info.st_mode))
+        throw FileFailure{path, QCoreApplication::translate("RegistryHive", "not a regular file")};
+    return file;
+}
+
+FileContent OpenFile::read() const
+{
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0)
+        throw failureOf(m_path, errno);
+    FileContent content{QByteArray(), stampOf(info)};
+    content.bytes.reserve(qsizetype(info.st_size));
+    char buffer[65536];
+    for (off_t offset = 0;;) {
+        const ssize_t count = retried([&] { return ::pread(m_fd, buffer, sizeof buffer, offset); });
+        if (count < 0)
+            throw failureOf(m_path, errno);
+        if (count == 0)
+            return content;
+        content.bytes.append(buffer, count);
+        offset += count;
+    }
+}
+
+bool OpenFile::isAt(const QString& path) const
+{
+    struct stat mine {};
+    struct stat there {};
+    return ::fstat(m_fd, &mine) == 0 && ::stat(QFile::encodeName(path).constData(), &there) == 0
+        && mine.st_dev == there.st_dev && mine.st_ino == there.st_ino;
+}
+
+bool OpenFile::isWritable() const
+{
+    // Root may write any file: the owner's permission says what the user set.
+    const std::optional<struct stat> info = status();
+    if (!info)
+        return true;
+    if (info->st_uid == ::geteuid())
+        return (info->st_mode & S_IWUSR) != 0;
+    return ::access(QFile::encodeName(m_path).constData(), W_OK) == 0;
+}
+
+std::optional<struct stat> OpenFile::status() const
+{
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0)
+        return std::nullopt;
+    return info;
+}
+
+} // namespace tempovane
