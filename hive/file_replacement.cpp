@@ -84,10 +84,9 @@ void setModeLike(int fd, const OpenFile* modeOf, const QString& target)
 {
     mode_t mode = 0600;
     if (const std::optional<struct stat> model = modeOf ? modeOf->status() : std::nullopt) {
-        // Owner and group where the user may give them, else the group alone;
-        // a group the user is not in leaves the user's own.
-        if (::fchown(fd, model->st_uid, model->st_gid) != 0)
-            ::fchown(fd, uid_t(-1), model->st_gid);
+        // Where the user may not give them (a file of another user's, a group
+        // the user is not in), the new file keeps the user's own.
+        ::fchown(fd, model->st_uid, model->st_gid);
         mode = model->st_mode & 07777;
     }
     if (retried([&] { return ::fchmod(fd, mode); }) != 0)

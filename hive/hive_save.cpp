@@ -83,13 +83,19 @@ ResolvedPath RegistryHive::writableTarget()
     return resolvePath(m_filePath);
 }
 
-ContentDigest RegistryHive::takeInLocked(const QString& target, const std::optional<OpenFile>& file)
+ContentDigest RegistryHive::takeInLocked(const QString& target, std::optional<OpenFile>& file)
 {
     const std::optional<FileContent> content = file ? std::optional(readSettled(*file)) : std::nullopt;
     if (content && isSaveInProgress(*content))
         throw FileFailure{target, QCoreApplication::translate("RegistryHive", "another program is writing the file"), FileFailure::Kind::Busy};
-    if (const std::optional<QString> damage = syncLocked(target, content))
-        throwDamage(*damage);
+    if (const std::optional<QString> damage = syncLocked(target, content)) {
+        if (m_damagedInPlace)
+            throwDamage(*damage);
+        // Moved aside: the save goes on as at a first start.
+        report(*damage);
+        file.reset();
+        return ContentDigest{};
+    }
     return content ? digestOf(content->bytes) : ContentDigest{};
 }
 

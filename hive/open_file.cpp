@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <fcntl.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -30,6 +31,12 @@ bool meansAbsent(int error)
 {
     return error == ENOENT || error == ENOTDIR;
 }
+
+using namespace std::chrono_literals;
+// An editor that truncates the file and writes it again leaves it empty for
+// as long as it takes to write; a save that writes in pieces leaves a line cut.
+constexpr auto Quiet = 100ms;
+constexpr auto Poll = 10ms;
 
 } // namespace
 
@@ -142,6 +149,30 @@ std::optional<struct stat> OpenFile::status() const
     if (::fstat(m_fd, &info) != 0)
         return std::nullopt;
     return info;
+}
+
+bool looksCutShort(const QByteArray& bytes)
+{
+    // The last two bytes hold the line break in UTF-16 as well.
+    const QByteArray tail = bytes.right(2);
+    return !tail.contains('\n') && !tail.contains('\r');
+}
+
+FileContent settledContent(const OpenFile& file, FileContent seen, std::chrono::milliseconds longest)
+{
+    const auto start = std::chrono::steady_clock::now();
+    auto quietSince = start;
+    for (;;) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - start >= longest || (!looksCutShort(seen.bytes) && now - quietSince >= Quiet))
+            return seen;
+        std::this_thread::sleep_for(Poll);
+        FileContent next = file.read();
+        if (next.bytes != seen.bytes) {
+            seen = std::move(next);
+            quietSince = std::chrono::steady_clock::now();
+        }
+    }
 }
 
 } // namespace tempovane

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <chrono>
 #include <optional>
 #include <sys/stat.h>
 #include <vector>
@@ -72,5 +73,14 @@ private:
     int m_fd;
     QString m_path;
 };
+
+// Bytes another program may be in the middle of writing: an empty file, or
+// one that stops inside a line.
+bool looksCutShort(const QByteArray& bytes);
+
+// The file's content once a save in progress is done: read again until it
+// no longer looks cut short and has stayed the same for a tenth of a second,
+// for the given time at most. seen is what was read last.
+FileContent settledContent(const OpenFile& file, FileContent seen, std::chrono::milliseconds longest);
 
 } // namespace tempovane

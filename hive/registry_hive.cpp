@@ -9,7 +9,6 @@
 #include "hive/file_lock.h"
 #include "hive/hive_messages.h"
 #include "hive/link_path.h"
-#include "hive/settling_read.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -96,14 +96,15 @@ private:
     bool apply(const Change& change);
     void commit();
     // Stores the changes under the lock in one replacement of the file.
-    // Throws FileFailure, or AppError for damage found.
+    // Throws FileFailure.
     void writeChanges();
     // Where the file really is; creates its folder where the path leads
     // through no link. Throws FileFailure.
     ResolvedPath writableTarget();
     // Expects the lock: takes in what the file holds now, with the changes
-    // on top, and gives the digest of what was read. Throws as writeChanges.
-    ContentDigest takeInLocked(const QString& target, const std::optional<OpenFile>& file);
+    // on top, and gives the digest of what was read. A damaged file is moved
+    // aside (file is then none) or refuses the save. Throws FileFailure.
+    ContentDigest takeInLocked(const QString& target, std::optional<OpenFile>& file);
     // Expects the lock: whether the file at target is still the one read,
     // with the bytes seen.
     bool isUnchanged(const QString& target, const std::optional<OpenFile>& file, const ContentDigest& seen) const;

@@ -316,6 +316,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, ALinksTarget,
                                            TargetModeCase{"read_only_0444", 0444, false}),
                          [](const ::testing::TestParamInfo<TargetModeCase>& info) { return std::string(info.param.label); });
 
+// Only root may give a file to another user, as a shared setup's
+// administrator would.
+TEST_F(OtherWritersTest, ALinksTargetKeepsItsOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    const QString target = m_dir.path() + QStringLiteral("/dotfiles/registry.reg");
+    writeBytes(target, fileWithTitle("kept in git"));
+    ASSERT_EQ(::chown(QFile::encodeName(target).constData(), 4321, 8765), 0);
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    ASSERT_TRUE(QFile::link(target, path()));
+
+    RegistryHive(path()).writeString(Key, "title", "saved");
+
+    EXPECT_TRUE(readBytes(target).contains("saved"));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 8765u);
+}
+
 TEST_F(OtherWritersTest, ALinkIntoAMissingFolderIsNamedAndStays)
 {
     const QString missing = m_dir.path() + QStringLiteral("/not-cloned-yet");
