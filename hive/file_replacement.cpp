@@ -83,11 +83,12 @@ void removeLeftovers(const QString& path)
 void setModeLike(int fd, const OpenFile* modeOf, const QString& target)
 {
     mode_t mode = 0600;
-    if (const std::optional<struct stat> model = modeOf ? modeOf->status() : std::nullopt) {
+    if (modeOf) {
+        const struct stat model = modeOf->status();
         // Where the user may not give them (a file of another user's, a group
         // the user is not in), the new file keeps the user's own.
-        ::fchown(fd, model->st_uid, model->st_gid);
-        mode = model->st_mode & 07777;
+        ::fchown(fd, model.st_uid, model.st_gid);
+        mode = model.st_mode & 07777;
     }
     if (retried([&] { return ::fchmod(fd, mode); }) != 0)
         throw failureOf(target, errno);

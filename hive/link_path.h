@@ -17,10 +17,4 @@ struct ResolvedPath {
 };
 ResolvedPath resolvePath(const QString& path);
 
-// The file that path names once every link is followed, whether or not it exists.
-inline QString linkTarget(const QString& path)
-{
-    return resolvePath(path).file;
-}
-
 } // namespace tempovane

@@ -95,9 +95,7 @@ std::optional<OpenFile> OpenFile::open(const QString& path)
         throw failureOf(path, errno);
     }
     OpenFile file(fd, path);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        throw failureOf(path, errno);
+    const struct stat info = file.status();
     if (S_ISDIR(info.st_mode))
         throw failureOf(path, EISDIR);
     if (!S_ISREG(info.st_mode))
@@ -107,9 +105,7 @@ std::optional<OpenFile> OpenFile::open(const QString& path)
 
 FileContent OpenFile::read() const
 {
-    struct stat info {};
-    if (::fstat(m_fd, &info) != 0)
-        throw failureOf(m_path, errno);
+    const struct stat info = status();
     FileContent content{QByteArray(), stampOf(info)};
     content.bytes.reserve(qsizetype(info.st_size));
     char buffer[65536];
@@ -135,19 +131,17 @@ bool OpenFile::isAt(const QString& path) const
 bool OpenFile::isWritable() const
 {
     // Root may write any file: the owner's permission says what the user set.
-    const std::optional<struct stat> info = status();
-    if (!info)
-        return true;
-    if (info->st_uid == ::geteuid())
-        return (info->st_mode & S_IWUSR) != 0;
+    const struct stat info = status();
+    if (info.st_uid == ::geteuid())
+        return (info.st_mode & S_IWUSR) != 0;
     return ::access(QFile::encodeName(m_path).constData(), W_OK) == 0;
 }
 
-std::optional<struct stat> OpenFile::status() const
+struct stat OpenFile::status() const
 {
     struct stat info {};
     if (::fstat(m_fd, &info) != 0)
-        return std::nullopt;
+        throw failureOf(m_path, errno);
     return info;
 }
 

@@ -65,8 +65,8 @@ public:
     bool isAt(const QString& path) const;
     // Whether the user's own permissions let the user write it.
     bool isWritable() const;
-    // Its mode, owner and group, where they can be known.
-    std::optional<struct stat> status() const;
+    // Its mode, owner and group among the rest. Throws FileFailure.
+    struct stat status() const;
 
 private:
     OpenFile(int fd, QString path);

@@ -181,9 +181,6 @@ void RegistryHive::commit()
         if (failure.kind == FileFailure::Kind::UserSetting)
             throw RegistryStorageError(writeMessage(failure, m_filePath), causeOf(failure));
         throw writeError(failure, m_filePath);
-    } catch (const AppError& error) {
-        m_keptBecause = error.message();
-        throw;
     }
     m_changes.clear();
     m_changed = false;
@@ -209,7 +206,7 @@ void RegistryHive::refresh(DamageIs damageIs)
         m_source.reset();
         m_stamp.reset();
         replayChanges();
-        report(readError(failure, m_filePath).message());
+        report(readMessage(failure, m_filePath));
         return;
     }
     const QString& target = resolved.file;
@@ -238,7 +235,7 @@ void RegistryHive::refresh(DamageIs damageIs)
         // Remembering the damaged file's stamp reports it once, not on every read.
         m_stamp = content->stamp;
         m_damagedInPlace = true;
-        problem = damagedAndStuckError(m_filePath, *damage, failure).message();
+        problem = damagedAndStuckMessage(m_filePath, *damage, failure);
     }
     if (!problem)
         return;
@@ -258,11 +255,11 @@ std::optional<QString> RegistryHive::syncLocked(const QString& target, const std
         const QString movedTo = moveAside(target);
         m_source = Source{};
         m_stamp = FileStamp{};
-        return damagedError(m_filePath, *damage, movedTo).message();
+        return damagedMessage(m_filePath, *damage, movedTo);
     } catch (const FileFailure& failure) {
         m_stamp = content->stamp;
         m_damagedInPlace = true;
-        return damagedAndStuckError(m_filePath, *damage, failure).message();
+        return damagedAndStuckMessage(m_filePath, *damage, failure);
     }
 }
 

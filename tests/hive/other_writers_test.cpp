@@ -136,6 +136,30 @@ TEST_F(OtherWritersTest, AnEditorsSaveInsideAProgramsSaveIsKept)
     }
 }
 
+// What an editor writes into the replaced file after the rename that cannot
+// be read is not taken in: the program's save stands.
+TEST_F(OtherWritersTest, AnUnreadableWriteIntoTheReplacedFileIsNotTakenIn)
+{
+    writeBytes(path(), fileWithTitle("program"));
+    RegistryHive hive(path());
+    ASSERT_EQ(hive.readValue(Key, "title"), text("program"));
+    const int editor = ::open(QFile::encodeName(path()).constData(), O_WRONLY);
+    ASSERT_GE(editor, 0);
+    hive.watchSaveSteps([&](RegistryHive::SaveStep step) {
+        if (step != RegistryHive::SaveStep::AfterRename)
+            return;
+        const QByteArray garbage = "not a registry export\n";
+        EXPECT_EQ(::pwrite(editor, garbage.constData(), size_t(garbage.size()), 0), garbage.size());
+        EXPECT_EQ(::ftruncate(editor, garbage.size()), 0);
+    });
+    hive.writeString(Key, "font", "Arial");
+    ::close(editor);
+
+    RegistryHive reader(path());
+    EXPECT_EQ(reader.readValue(Key, "title"), text("program"));
+    EXPECT_EQ(reader.readValue(Key, "font"), text("Arial"));
+}
+
 // An editor that empties the file and writes it again 300 ms later, around
 // the moment of the program's save: the empty file is a save in progress,
 // waited for, and the editor's text is merged.

@@ -364,6 +364,14 @@ TEST_F(RegistryHiveTest, DamagedFileThatCannotBeMovedAsideIsNeverReplaced)
         EXPECT_TRUE(refused->message().contains(longPath)) << refused->message().toStdString();
     }
     EXPECT_EQ(readBytes(longPath), DamagedFile);
+    // Damaged anew: the write that meets it is refused as well.
+    const QByteArray otherDamage = "damaged in another way";
+    writeBytes(longPath, otherDamage);
+    const auto refused = writeFailureOf([&] { hive.writeString(Key, "title", "fresh"); });
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->message().contains(longPath) && refused->message().contains("could not be moved aside"))
+        << refused->message().toStdString();
+    EXPECT_EQ(readBytes(longPath), otherDamage);
 }
 
 // The clock's own reads may not wait: a damaged file met while another
