@@ -509,10 +509,9 @@ int entriesOf(const char* folder)
     return count;
 }
 
-// A wait given up goes on, and the next save takes it over: waits that another
-// program keeps failing leave one thread and one descriptor behind, not one
-// each, and the lock is taken as soon as the other program lets go.
-TEST_F(OtherWritersTest, SavesThatGiveUpOnALockLeaveOneWaiterBehind)
+// Waits that another program keeps failing leave no thread and no descriptor
+// behind, and the lock is taken as soon as the other program lets go.
+TEST_F(OtherWritersTest, SavesThatGiveUpOnALockLeaveNothingBehind)
 {
     RegistryHive hive(path(), {}, std::chrono::milliseconds(10));
     hive.createKey(Key);
@@ -524,10 +523,9 @@ TEST_F(OtherWritersTest, SavesThatGiveUpOnALockLeaveOneWaiterBehind)
 
     for (int n = 0; n < 10; ++n)
         EXPECT_THROW(hive.writeString(Key, "title", QString::number(n)), RegistryWriteError);
-    EXPECT_LE(entriesOf("/proc/self/task"), threads + 1);
-    EXPECT_LE(entriesOf("/proc/self/fd"), descriptors + 1);
+    EXPECT_LE(entriesOf("/proc/self/task"), threads);
+    EXPECT_LE(entriesOf("/proc/self/fd"), descriptors);
 
-    // The wait left behind lets go as soon as it gets the lock.
     ::close(other);
     RegistryHive patient(path(), {}, std::chrono::minutes(1));
     patient.writeString(Key, "title", "after");
