@@ -87,7 +87,7 @@ void setModeLike(int fd, const OpenFile* modeOf, const QString& target)
         const struct stat model = modeOf->status();
         // Where the user may not give them (a file of another user's, a group
         // the user is not in), the new file keeps the user's own.
-        ::fchown(fd, model.st_uid, model.st_gid);
+        retried([&] { return ::fchown(fd, model.st_uid, model.st_gid); });
         mode = model.st_mode & 07777;
     }
     if (retried([&] { return ::fchmod(fd, mode); }) != 0)
