@@ -9,16 +9,21 @@
 
 namespace tempovane {
 
+namespace {
+
+// The reason, with the path that failed where it is not the file's own.
 QString detailOf(const FileFailure& failure, const QString& filePath)
 {
     return failure.path == filePath ? failure.reason : failure.path + QStringLiteral(": ") + failure.reason;
 }
 
-AppError readError(const FileFailure& failure, const QString& filePath)
+} // namespace
+
+QString readMessage(const FileFailure& failure, const QString& filePath)
 {
     //: %1 is the settings file's path, %2 why it cannot be read
-    return AppError(QCoreApplication::translate("RegistryHive", "The settings file \"%1\" cannot be read: %2")
-                        .arg(filePath, detailOf(failure, filePath)));
+    return QCoreApplication::translate("RegistryHive", "The settings file \"%1\" cannot be read: %2")
+        .arg(filePath, detailOf(failure, filePath));
 }
 
 QString writeMessage(const FileFailure& failure, const QString& filePath)
@@ -37,20 +42,20 @@ RegistryWriteError writeError(const FileFailure& failure, const QString& filePat
     return RegistryWriteError(writeMessage(failure, filePath), causeOf(failure));
 }
 
-AppError damagedError(const QString& filePath, const RegFileError& error, const QString& movedTo)
+QString damagedMessage(const QString& filePath, const RegFileError& error, const QString& movedTo)
 {
     //: %1 is the settings file's path, %2 a line number, %3 what is wrong with the line, %4 the path the file was moved to
-    return AppError(QCoreApplication::translate("RegistryHive", "The settings file \"%1\" is damaged at line %2 (%3). "
-                                   "It was moved to \"%4\" and the settings start afresh")
-                        .arg(filePath, QString::number(error.line), error.reason, movedTo));
+    return QCoreApplication::translate("RegistryHive", "The settings file \"%1\" is damaged at line %2 (%3). "
+                                       "It was moved to \"%4\" and the settings start afresh")
+        .arg(filePath, QString::number(error.line), error.reason, movedTo);
 }
 
-AppError damagedAndStuckError(const QString& filePath, const RegFileError& error, const FileFailure& failure)
+QString damagedAndStuckMessage(const QString& filePath, const RegFileError& error, const FileFailure& failure)
 {
     //: %1 is the settings file's path, %2 a line number, %3 what is wrong with the line, %4 why it could not be moved
-    return AppError(QCoreApplication::translate("RegistryHive", "The settings file \"%1\" is damaged at line %2 (%3) "
-                                   "and could not be moved aside (%4). The stored settings are not used")
-                        .arg(filePath, QString::number(error.line), error.reason, detailOf(failure, filePath)));
+    return QCoreApplication::translate("RegistryHive", "The settings file \"%1\" is damaged at line %2 (%3) "
+                                       "and could not be moved aside (%4). The stored settings are not used")
+        .arg(filePath, QString::number(error.line), error.reason, detailOf(failure, filePath));
 }
 
 QString danglingLinkMessage(const QString& filePath, const QString& target)

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/registry.h"
-#include "hive/atomic_file.h"
+#include "hive/system_call.h"
 #include "hive/format/reg_lines.h"
 
 #include <QList>
@@ -14,15 +14,13 @@ namespace tempovane {
 
 // What the settings file's users read when something goes wrong with it.
 
-// The reason, with the path that failed where it is not the file's own.
-QString detailOf(const FileFailure& failure, const QString& filePath);
-AppError readError(const FileFailure& failure, const QString& filePath);
+QString readMessage(const FileFailure& failure, const QString& filePath);
 QString writeMessage(const FileFailure& failure, const QString& filePath);
 // What failed, whole, for the caller's own words: the path and the reason.
 QString causeOf(const FileFailure& failure);
 RegistryWriteError writeError(const FileFailure& failure, const QString& filePath);
-AppError damagedError(const QString& filePath, const RegFileError& error, const QString& movedTo);
-AppError damagedAndStuckError(const QString& filePath, const RegFileError& error, const FileFailure& failure);
+QString damagedMessage(const QString& filePath, const RegFileError& error, const QString& movedTo);
+QString damagedAndStuckMessage(const QString& filePath, const RegFileError& error, const FileFailure& failure);
 QString danglingLinkMessage(const QString& filePath, const QString& target);
 // Names the first few of the lines, and counts them all: a file with
 // thousands of them gets a message that fits on a screen.

@@ -107,10 +107,12 @@ before=$(cat "$hive")
 exec {lock_fd}>"$hive.lock"
 flock "$lock_fd"
 press_ok
-# A request blocked on the lock file's inode, made by the program itself.
-waits_on_lock() { grep -qE "^[0-9]+: -> FLOCK +ADVISORY +WRITE +$app_pid [0-9a-f]+:[0-9a-f]+:$(stat -c %i "$hive.lock") " /proc/locks; }
-wait_until waits_on_lock && echo "ok: the save waits on the lock" || fail "the save never reached the lock"
+# The clock never waits on the lock: the OK's save is refused at once, its
+# box says the file is in use, and the save at exit is the one that waits.
+wait_until two_windows_up && echo "ok: the save met the lock" || fail "the save never reached the lock"
 ends_on TERM 143
+grep -q "in use by another program" "$work/app.log" && echo "ok: its box said the file is in use" \
+  || fail "no message of the lock: $(cat "$work/app.log")"
 flock -u "$lock_fd"
 exec {lock_fd}>&-
 check_eq "the file is unchanged" "$before" "$(cat "$hive")"

@@ -90,7 +90,7 @@ TEST_P(EditorAfterASave, IsKeptByTheProgramsNextSave)
 TEST_F(OtherWritersTest, AnEditorsSaveInsideAProgramsSaveIsKept)
 {
     using Step = RegistryHive::SaveStep;
-    const Step steps[] = {Step::ReadUnderLock, Step::BeforeRename, Step::AtRename, Step::AfterRename};
+    const Step steps[] = {Step::ReadUnderLock, Step::BeforeRename, Step::AfterRename};
     std::mt19937 random(26);  // the same rounds on every run
     for (int round = 0; round < 200; ++round) {
         QDir(folder()).removeRecursively();
@@ -103,8 +103,8 @@ TEST_F(OtherWritersTest, AnEditorsSaveInsideAProgramsSaveIsKept)
         // the editor's last word, not the program's to keep.
         const bool byRename = random() % 2 == 0;
         const bool truncating = random() % 2 == 0;
-        const int opensAt = int(random() % 3);
-        const int writesAt = byRename ? opensAt : opensAt + int(random() % (4 - opensAt));
+        const int opensAt = int(random() % 2);
+        const int writesAt = byRename ? opensAt : opensAt + int(random() % (3 - opensAt));
         const QByteArray edited = fileWithTitle(QByteArray("editor") + QByteArray::number(round % 10));
         int editor = -1;
         bool written = false;
@@ -134,6 +134,30 @@ TEST_F(OtherWritersTest, AnEditorsSaveInsideAProgramsSaveIsKept)
             << what;
         ASSERT_EQ(reader.readValue(Key, "font"), text("Arial")) << what;
     }
+}
+
+// What an editor writes into the replaced file after the rename that cannot
+// be read is not taken in: the program's save stands.
+TEST_F(OtherWritersTest, AnUnreadableWriteIntoTheReplacedFileIsNotTakenIn)
+{
+    writeBytes(path(), fileWithTitle("program"));
+    RegistryHive hive(path());
+    ASSERT_EQ(hive.readValue(Key, "title"), text("program"));
+    const int editor = ::open(QFile::encodeName(path()).constData(), O_WRONLY);
+    ASSERT_GE(editor, 0);
+    hive.watchSaveSteps([&](RegistryHive::SaveStep step) {
+        if (step != RegistryHive::SaveStep::AfterRename)
+            return;
+        const QByteArray garbage = "not a registry export\n";
+        EXPECT_EQ(::pwrite(editor, garbage.constData(), size_t(garbage.size()), 0), garbage.size());
+        EXPECT_EQ(::ftruncate(editor, garbage.size()), 0);
+    });
+    hive.writeString(Key, "font", "Arial");
+    ::close(editor);
+
+    RegistryHive reader(path());
+    EXPECT_EQ(reader.readValue(Key, "title"), text("program"));
+    EXPECT_EQ(reader.readValue(Key, "font"), text("Arial"));
 }
 
 // An editor that empties the file and writes it again 300 ms later, around
@@ -316,6 +340,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, ALinksTarget,
                                            TargetModeCase{"read_only_0444", 0444, false}),
                          [](const ::testing::TestParamInfo<TargetModeCase>& info) { return std::string(info.param.label); });
 
+// Only root may give a file to another user, as a shared setup's
+// administrator would.
+TEST_F(OtherWritersTest, ALinksTargetKeepsItsOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    const QString target = m_dir.path() + QStringLiteral("/dotfiles/registry.reg");
+    writeBytes(target, fileWithTitle("kept in git"));
+    ASSERT_EQ(::chown(QFile::encodeName(target).constData(), 4321, 8765), 0);
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    ASSERT_TRUE(QFile::link(target, path()));
+
+    RegistryHive(path()).writeString(Key, "title", "saved");
+
+    EXPECT_TRUE(readBytes(target).contains("saved"));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 8765u);
+}
+
 TEST_F(OtherWritersTest, ALinkIntoAMissingFolderIsNamedAndStays)
 {
     const QString missing = m_dir.path() + QStringLiteral("/not-cloned-yet");
@@ -464,10 +509,9 @@ int entriesOf(const char* folder)
     return count;
 }
 
-// A wait given up goes on, and the next save takes it over: waits that another
-// program keeps failing leave one thread and one descriptor behind, not one
-// each, and the lock is taken as soon as the other program lets go.
-TEST_F(OtherWritersTest, SavesThatGiveUpOnALockLeaveOneWaiterBehind)
+// Waits that another program keeps failing leave no thread and no descriptor
+// behind, and the lock is taken as soon as the other program lets go.
+TEST_F(OtherWritersTest, SavesThatGiveUpOnALockLeaveNothingBehind)
 {
     RegistryHive hive(path(), {}, std::chrono::milliseconds(10));
     hive.createKey(Key);
@@ -479,10 +523,9 @@ TEST_F(OtherWritersTest, SavesThatGiveUpOnALockLeaveOneWaiterBehind)
 
     for (int n = 0; n < 10; ++n)
         EXPECT_THROW(hive.writeString(Key, "title", QString::number(n)), RegistryWriteError);
-    EXPECT_LE(entriesOf("/proc/self/task"), threads + 1);
-    EXPECT_LE(entriesOf("/proc/self/fd"), descriptors + 1);
+    EXPECT_LE(entriesOf("/proc/self/task"), threads);
+    EXPECT_LE(entriesOf("/proc/self/fd"), descriptors);
 
-    // The wait left behind lets go as soon as it gets the lock.
     ::close(other);
     RegistryHive patient(path(), {}, std::chrono::minutes(1));
     patient.writeString(Key, "title", "after");

@@ -12,7 +12,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <fcntl.h>
 #include <functional>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <system_error>
@@ -361,6 +364,44 @@ TEST_F(RegistryHiveTest, DamagedFileThatCannotBeMovedAsideIsNeverReplaced)
         EXPECT_TRUE(refused->message().contains(longPath)) << refused->message().toStdString();
     }
     EXPECT_EQ(readBytes(longPath), DamagedFile);
+    // Damaged anew: the write that meets it is refused as well.
+    const QByteArray otherDamage = "damaged in another way";
+    writeBytes(longPath, otherDamage);
+    const auto refused = writeFailureOf([&] { hive.writeString(Key, "title", "fresh"); });
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->message().contains(longPath) && refused->message().contains("could not be moved aside"))
+        << refused->message().toStdString();
+    EXPECT_EQ(readBytes(longPath), otherDamage);
+}
+
+// The clock's own reads may not wait: a damaged file met while another
+// program holds the lock stays where it is, and is never replaced; the first
+// save once the lock is free moves it aside and says so.
+TEST_F(RegistryHiveTest, DamageMetWhileTheLockIsHeldStaysUntilASaveMayMoveIt)
+{
+    writeBytes(path(), DamagedFile);
+    const int other = ::open(QFile::encodeName(path() + ".lock").constData(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    RegistryHive hive(path(), recorder(), std::chrono::milliseconds(0));
+
+    EXPECT_FALSE(hive.keyExists(Key));
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains("could not be moved aside") && reports[0].contains("in use by another program"))
+        << reports[0].toStdString();
+    EXPECT_THROW(hive.createKey(Key), RegistryBusyError);
+    EXPECT_EQ(readBytes(path()), DamagedFile);
+    EXPECT_EQ(damagedCopies(), QStringList());
+
+    ::close(other);
+    hive.storeKeptChanges(std::chrono::milliseconds(0));
+    EXPECT_FALSE(hive.hasKeptChanges());
+    const QStringList copies = damagedCopies();
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(readBytes(copies[0]), DamagedFile);
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_TRUE(reports[1].contains(copies[0])) << reports[1].toStdString();
+    EXPECT_TRUE(RegistryHive(path()).keyExists(Key));
 }
 
 struct UnwritableCase {
@@ -702,6 +743,21 @@ TEST_P(HiveLocation, FollowsTheXdgConfigHome)
     for (const QString& entry : GetParam().environment)
         environment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
     EXPECT_EQ(hiveFilePath(environment), GetParam().expected);
+}
+
+// A session started without HOME, or with one that is no absolute path.
+TEST(HiveLocationWithoutHome, IsInTheUserDatabasesHomeFolder)
+{
+    const passwd* entry = ::getpwuid(::getuid());
+    if (!entry || !entry->pw_dir || entry->pw_dir[0] != '/')
+        GTEST_SKIP() << "the user database gives no home folder";
+    const QString expected = QDir::cleanPath(QFile::decodeName(entry->pw_dir) + QStringLiteral("/.config/tempovane/registry.reg"));
+    for (const QString& home : {QString(), QStringLiteral("HOME=relative/home")}) {
+        QProcessEnvironment environment;
+        if (!home.isEmpty())
+            environment.insert(QStringLiteral("HOME"), home.section(u'=', 1));
+        EXPECT_EQ(hiveFilePath(environment), expected) << home.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

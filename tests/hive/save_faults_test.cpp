@@ -187,8 +187,8 @@ TEST_P(SaveFaults, EachCallFailingLeavesTheOldFileOrTheNewAndLosesNoValue)
 }
 
 // A file system that has neither of the rename modes (exchanging two names,
-// refusing to replace one): a save replaces the file by a plain rename, and a
-// damaged file is moved aside by a link, which refuses to replace too.
+// refusing to replace one): a save replaces the file and a damaged file is
+// moved aside all the same.
 TEST(SaveWithoutRenameModes, ReplacesTheFileAndMovesADamagedOneAsideAllTheSame)
 {
     const auto refuse = reinterpret_cast<Refuse>(dlsym(RTLD_DEFAULT, "tempovane_fault_refuse"));

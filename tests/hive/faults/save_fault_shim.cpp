@@ -138,7 +138,6 @@ TEMPOVANE_CALL(int, fchown, (int fd, uid_t user, gid_t group), (fd, user, group)
 TEMPOVANE_CALL(int, renameat2, (int fromFolder, const char* from, int toFolder, const char* to, unsigned flags),
                (fromFolder, from, toFolder, to, flags))
 TEMPOVANE_CALL(int, rename, (const char* from, const char* to), (from, to))
-TEMPOVANE_CALL(int, link, (const char* from, const char* to), (from, to))
 TEMPOVANE_CALL(int, unlink, (const char* path), (path))
 TEMPOVANE_CALL(int, mkdir, (const char* path, mode_t mode), (path, mode))
 TEMPOVANE_CALL(int, flock, (int fd, int operation), (fd, operation))
