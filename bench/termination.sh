@@ -100,8 +100,10 @@ state_lock() {
   local dialog
   dialog=$(xdotool search --onlyvisible --name '^Configure$' | head -n1)
   xdotool mousemove --window "$dialog" 160 332 click 1   # OK
+  # The clock never waits on the lock: the OK's save is refused at once and
+  # its box says so; the save at exit is the one that waits.
   for _ in $(seq 100); do
-    ls -l "/proc/$app_pid/fd" 2>/dev/null | grep -qF "$hive.lock" && return 0
+    [ "$(xdotool search --onlyvisible --classname '^tempovane$' 2>/dev/null | wc -l)" -ge 2 ] && return 0
     sleep 0.05
   done
   die "the save never reached the lock"

@@ -85,6 +85,8 @@ ResolvedPath RegistryHive::writableTarget()
 
 ContentDigest RegistryHive::takeInLocked(const QString& target, std::optional<OpenFile>& file)
 {
+    if (file && holdsCopy(*file))
+        return m_source->digest;
     const std::optional<FileContent> content = file ? std::optional(readSettled(*file)) : std::nullopt;
     if (content && isSaveInProgress(*content))
         throw FileFailure{target, QCoreApplication::translate("RegistryHive", "another program is writing the file"), FileFailure::Kind::Busy};
@@ -105,13 +107,15 @@ bool RegistryHive::isUnchanged(const QString& target, const std::optional<OpenFi
 {
     if (!file)
         return !statFile(target).exists;
-    return file->isAt(target) && digestOf(file->read().bytes) == seen;
+    return file->isAt(target) && file->digest() == seen;
 }
 
 // An editor that opened the file before the rename may have written into it
 // since the last look.
 bool RegistryHive::takeInWrittenSince(const OpenFile& replaced, const ContentDigest& seen)
 {
+    if (replaced.digest() == seen)
+        return false;
     const FileContent now = readSettled(replaced);
     if (digestOf(now.bytes) == seen)
         return false;

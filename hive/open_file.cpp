@@ -103,21 +103,45 @@ std::optional<OpenFile> OpenFile::open(const QString& path)
     return file;
 }
 
-FileContent OpenFile::read() const
+template <typename Take>
+void OpenFile::readInPieces(const Take& take) const
 {
-    const struct stat info = status();
-    FileContent content{QByteArray(), stampOf(info)};
-    content.bytes.reserve(qsizetype(info.st_size));
     char buffer[65536];
     for (off_t offset = 0;;) {
         const ssize_t count = retried([&] { return ::pread(m_fd, buffer, sizeof buffer, offset); });
         if (count < 0)
             throw failureOf(m_path, errno);
         if (count == 0)
-            return content;
-        content.bytes.append(buffer, count);
+            return;
+        take(QByteArrayView(buffer, count));
         offset += count;
     }
+}
+
+FileContent OpenFile::read() const
+{
+    const struct stat info = status();
+    FileContent content{QByteArray(), stampOf(info)};
+    content.bytes.reserve(qsizetype(info.st_size));
+    readInPieces([&content](QByteArrayView piece) { content.bytes.append(piece); });
+    return content;
+}
+
+ContentDigest OpenFile::digest() const
+{
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    ContentDigest digest;
+    readInPieces([&](QByteArrayView piece) {
+        hash.addData(piece);
+        digest.size += piece.size();
+    });
+    digest.hash = hash.result();
+    return digest;
+}
+
+FileStamp OpenFile::stamp() const
+{
+    return stampOf(status());
 }
 
 bool OpenFile::isAt(const QString& path) const

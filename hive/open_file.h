@@ -61,6 +61,9 @@ public:
 
     // The whole content, from the start, as it is now. Throws FileFailure.
     FileContent read() const;
+    // Its digest, read in pieces: a large file is never held for it.
+    ContentDigest digest() const;
+    FileStamp stamp() const;
     // Whether path names this file now.
     bool isAt(const QString& path) const;
     // Whether the user's own permissions let the user write it.
@@ -70,6 +73,8 @@ public:
 
 private:
     OpenFile(int fd, QString path);
+    template <typename Take>
+    void readInPieces(const Take& take) const;
     int m_fd;
     QString m_path;
 };

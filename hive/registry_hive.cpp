@@ -197,8 +197,13 @@ void RegistryHive::refresh(DamageIs damageIs)
         if (m_stamp && *m_stamp == stamp)
             return;
         resolved = resolvePath(m_filePath);
-        if (const std::optional<OpenFile> file = OpenFile::open(resolved.file))
+        if (const std::optional<OpenFile> file = OpenFile::open(resolved.file)) {
+            if (holdsCopy(*file)) {
+                m_lastReported.clear();
+                return;
+            }
             content = readSettled(*file);
+        }
     } catch (const FileFailure& failure) {
         // Tried again at every read, so that the settings come back once the
         // file can be read; writes refuse to replace it meanwhile.
@@ -243,6 +248,18 @@ void RegistryHive::refresh(DamageIs damageIs)
     if (damageIs == DamageIs::Thrown)
         throwDamage(*problem);
     report(*problem);
+}
+
+bool RegistryHive::holdsCopy(const OpenFile& file)
+{
+    if (!m_source || !m_source->exists || m_damagedInPlace)
+        return false;
+    // Taken first: a write while the digest is made changes it for the next look.
+    const FileStamp stamp = file.stamp();
+    if (file.digest() != m_source->digest)
+        return false;
+    m_stamp = stamp;
+    return true;
 }
 
 std::optional<QString> RegistryHive::syncLocked(const QString& target, const std::optional<FileContent>& content)

@@ -118,6 +118,9 @@ private:
     // Expects the lock: takes in the content read, as adopt does. A damaged
     // file is moved aside, or stays where it cannot be; the message that says
     // so is handed back.
+    // Whether the file holds just what the copy in memory was read from,
+    // told from its digest without holding its bytes; takes its stamp then.
+    bool holdsCopy(const OpenFile& file);
     std::optional<QString> syncLocked(const QString& target, const std::optional<FileContent>& content);
     // Takes what was read as the copy in memory, with the changes on top: no
     // file as an empty hive, a sound one as it stands, the same bytes as last
