@@ -4,7 +4,10 @@
 #pragma once
 
 #include "core/registry.h"
-#include "hive/format/reg_syntax.h"
+#include "hive/format/key_line.h"
+#include "hive/format/registry_names.h"
+#include "hive/format/value_line.h"
+#include "hive/format/value_text.h"
 #include "hive/format/reg_text.h"
 
 #include <QByteArray>
