@@ -122,10 +122,7 @@ std::variant<RegLines, RegFileError> RegLines::read(QByteArray bytes)
                             QCoreApplication::translate("RegistryHive", "UTF-16 text that ends in half a character"),
                             {}};
     }
-    file.m_slots.reserve(spans.size());
-    for (const LineSpan& span : spans)
-        file.m_slots.push_back({span.start, span.end});
-    spans = {};
+    file.m_slots = std::move(spans);
 
     qsizetype first = 0;
     while (first < qsizetype(file.m_slots.size()) && file.text(first).text.trimmed().isEmpty())
@@ -139,9 +136,7 @@ std::variant<RegLines, RegFileError> RegLines::read(QByteArray bytes)
         const QString eol = lineEndText(empty.m_form.lineEnd);
         empty.m_bytes = byteOrderMark(encoding) + encodeRegText(QLatin1StringView(RegFileHeader) + eol + eol, encoding);
         empty.m_bodyStart = byteOrderMark(encoding).size();
-        empty.m_slots.clear();
-        for (const LineSpan& span : splitLines(empty.m_bytes, empty.m_bodyStart, encoding))
-            empty.m_slots.push_back({span.start, span.end});
+        empty.m_slots = splitLines(empty.m_bytes, empty.m_bodyStart, encoding);
         return empty;
     }
     if (file.text(first).text.trimmed() != QLatin1StringView(RegFileHeader))
@@ -154,6 +149,8 @@ std::variant<RegLines, RegFileError> RegLines::read(QByteArray bytes)
     const QString firstBreak = decodeRegText(firstLine.last(breakSize), encoding);
     file.m_form.lineEnd = firstBreak == u"\r\n" ? RegLineEnd::CrLf : firstBreak == u"\r" ? RegLineEnd::Cr : RegLineEnd::Lf;
     file.indexLines(first);
+    file.m_unreadable.shrink_to_fit();
+    file.m_keyLines.shrink_to_fit();
     return file;
 }
 
@@ -428,6 +425,33 @@ void RegLines::replaceLines(qsizetype at, qsizetype count, const QStringList& li
     }
 }
 
+QString RegLines::casedLike(const QString& path) const
+{
+    // Each key on the way keeps the case of the first line that made it.
+    QString cased = path;
+    qsizetype casedTo = 0;
+    for (const quint32 line : m_keyLines) {
+        const std::optional<QString> stated = keyPathAt(line);
+        if (!stated)
+            continue;
+        qsizetype shared = 0;
+        for (qsizetype i = 0;; ++i) {
+            const bool pathEnds = i == path.size() || path[i] == u'\\';
+            const bool statedEnds = i == stated->size() || (*stated)[i] == u'\\';
+            if (pathEnds && statedEnds)
+                shared = i;
+            if (i == path.size() || i == stated->size() || pathEnds != statedEnds
+                || (!pathEnds && !sameRegistryName(QStringView(path).sliced(i, 1), QStringView(*stated).sliced(i, 1))))
+                break;
+        }
+        if (shared > casedTo) {
+            cased.replace(casedTo, shared - casedTo, stated->constData() + casedTo, shared - casedTo);
+            casedTo = shared;
+        }
+    }
+    return cased;
+}
+
 quint32 RegLines::appendKeyBlock(const QString& path)
 {
     const QString eol = lineEndText(m_form.lineEnd);
@@ -435,7 +459,7 @@ quint32 RegLines::appendKeyBlock(const QString& path)
     if (last >= 0 && !text(last).text.trimmed().isEmpty())
         insertLine(qsizetype(m_slots.size()), eol);
     const quint32 line = quint32(m_slots.size());
-    insertLine(line, u'[' + RootKeyName + (path.isEmpty() ? QString() : u'\\' + path) + u']' + eol);
+    insertLine(line, u'[' + RootKeyName + (path.isEmpty() ? QString() : u'\\' + casedLike(path)) + u']' + eol);
     insertLine(qsizetype(m_slots.size()), eol);
     m_keys.insert(keyHash(path), line);
     m_keyLines.push_back(line);
@@ -465,7 +489,7 @@ bool RegLines::setValue(const QString& path, const QString& name, const Registry
         const bool ended = !eol.isEmpty();
         if (!ended)
             eol = lineEndText(m_form.lineEnd);
-        QStringList lines = valueLines(name, value, eol, entry.comment).split(eol);
+        QStringList lines = valueLines(entry.problem.isEmpty() ? entry.name : name, value, eol, entry.comment).split(eol);
         lines.removeLast();
         for (QString& line : lines)
             line += eol;

@@ -76,10 +76,7 @@ public:
 private:
     // One line: a run of m_bytes, or (start == Own) the line m_own[end] holds;
     // a removed line is empty.
-    struct Slot {
-        quint32 start = 0;
-        quint32 end = 0;
-    };
+    using Slot = LineSpan;
     static constexpr quint32 Own = 0xffffffffu;
     struct ValueAt {
         quint32 line = 0;
@@ -109,6 +106,8 @@ private:
     // The lines from at, count of them, become the given ones (each ended).
     void replaceLines(qsizetype at, qsizetype count, const QStringList& lines);
     void insertLine(qsizetype at, const QString& line);
+    // The path with the case of the keys already on its way.
+    QString casedLike(const QString& path) const;
     quint32 appendKeyBlock(const QString& path);
 
     QByteArray m_bytes;

@@ -91,20 +91,27 @@ QChar windows1252Char(uchar byte)
 std::vector<LineSpan> splitLines(QByteArrayView body, qsizetype from, RegFileEncoding encoding)
 {
     const qsizetype unit = unitSize(encoding);
-    std::vector<LineSpan> lines;
-    qsizetype start = from;
     const qsizetype end = body.size() - (body.size() - from) % unit;
-    for (qsizetype i = from; i < end; i += unit) {
-        const char16_t c = unitAt(body, i, unit);
-        if (c != u'\n' && c != u'\r')
-            continue;
-        if (c == u'\r' && i + unit < end && unitAt(body, i + unit, unit) == u'\n')
-            i += unit;
-        lines.push_back({quint32(start), quint32(i + unit)});
-        start = i + unit;
-    }
-    if (start < end)
-        lines.push_back({quint32(start), quint32(end)});
+    // Counted first, so that a file of many short lines holds their places once.
+    const auto forEachLine = [&](auto&& take) {
+        qsizetype start = from;
+        for (qsizetype i = from; i < end; i += unit) {
+            const char16_t c = unitAt(body, i, unit);
+            if (c != u'\n' && c != u'\r')
+                continue;
+            if (c == u'\r' && i + unit < end && unitAt(body, i + unit, unit) == u'\n')
+                i += unit;
+            take(start, i + unit);
+            start = i + unit;
+        }
+        if (start < end)
+            take(start, end);
+    };
+    size_t count = 0;
+    forEachLine([&](qsizetype, qsizetype) { ++count; });
+    std::vector<LineSpan> lines;
+    lines.reserve(count);
+    forEachLine([&](qsizetype start, qsizetype stop) { lines.push_back({quint32(start), quint32(stop)}); });
     return lines;
 }
 
