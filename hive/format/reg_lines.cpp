@@ -251,10 +251,21 @@ bool RegLines::startsWith(qsizetype line, QChar c) const
 
 LinesAfter RegLines::linesAfter(qsizetype line) const
 {
-    return [this, line](qsizetype n) -> std::optional<LineText> {
-        if (line + n >= qsizetype(m_slots.size()))
-            return std::nullopt;
-        return text(line + n);
+    // Removed lines are no lines: what follows them is what the file written
+    // will hold there. The data is asked for line by line, so the walk goes
+    // on from the last line given.
+    return [this, line, counted = qsizetype(0), at = line](qsizetype n) mutable -> std::optional<LineText> {
+        if (n < counted) {
+            counted = 0;
+            at = line;
+        }
+        while (counted < n) {
+            if (++at >= qsizetype(m_slots.size()))
+                return std::nullopt;
+            if (!isRemoved(at))
+                ++counted;
+        }
+        return text(at);
     };
 }
 
@@ -474,6 +485,52 @@ bool RegLines::createKey(const QString& path)
     return true;
 }
 
+void RegLines::rewriteValue(qsizetype line, qsizetype count, const QString& name, const RegistryValue& value,
+                            const QString& comment)
+{
+    // The line keeps its comment and the end its last line had.
+    const QByteArrayView lastBytes = slotBytes(line + count - 1);
+    QString eol = decodeRegText(lastBytes.last(lineBreakSize(lastBytes, m_form.encoding)), m_form.encoding);
+    const bool ended = !eol.isEmpty();
+    if (!ended)
+        eol = lineEndText(m_form.lineEnd);
+    QStringList lines = valueLines(name, value, eol, comment).split(eol);
+    lines.removeLast();
+    for (QString& written : lines)
+        written += eol;
+    if (!ended)
+        lines.last().chop(eol.size());
+    replaceLines(line, count, lines);
+}
+
+void RegLines::keepLastValueWhole()
+{
+    const qsizetype last = lastLine();
+    qsizetype from = last;
+    while (from > 0 && (isRemoved(from) || !startsWith(from, u'[')))
+        --from;
+    for (qsizetype i = from + 1; i <= last; ++i) {
+        if (isRemoved(i) || !(startsWith(i, u'"') || startsWith(i, u'@')))
+            continue;
+        const LineText first = text(i);
+        const ValueLine entry = readValueLine(first, linesAfter(i));
+        qsizetype end = i;
+        for (qsizetype n = 0; n < entry.continuationLines;) {
+            if (!isRemoved(++end))
+                ++n;
+        }
+        if (end == last && entry.unfinished && first.valid) {
+            const ValueLine whole = readValueLine(first, [after = linesAfter(i)](qsizetype n) mutable {
+                return after(n).value_or(LineText{QStringLiteral("["), true});
+            });
+            if (whole.problem.isEmpty() && whole.value)
+                rewriteValue(i, end - i + 1, whole.name, *whole.value, whole.comment);
+            return;
+        }
+        i = end;
+    }
+}
+
 bool RegLines::setValue(const QString& path, const QString& name, const RegistryValue& value)
 {
     if (!keyExists(path))
@@ -482,20 +539,7 @@ bool RegLines::setValue(const QString& path, const QString& name, const Registry
         const ValueLine entry = readValueLine(text(at->line), linesAfter(at->line));
         if (entry.problem.isEmpty() && entry.value == value)
             return false;
-        // The line keeps its comment and the end its last line had.
-        const qsizetype lastOfIt = at->line + entry.continuationLines;
-        const QByteArrayView lastBytes = slotBytes(lastOfIt);
-        QString eol = decodeRegText(lastBytes.last(lineBreakSize(lastBytes, m_form.encoding)), m_form.encoding);
-        const bool ended = !eol.isEmpty();
-        if (!ended)
-            eol = lineEndText(m_form.lineEnd);
-        QStringList lines = valueLines(entry.problem.isEmpty() ? entry.name : name, value, eol, entry.comment).split(eol);
-        lines.removeLast();
-        for (QString& line : lines)
-            line += eol;
-        if (!ended)
-            lines.last().chop(eol.size());
-        replaceLines(at->line, entry.continuationLines + 1, lines);
+        rewriteValue(at->line, entry.continuationLines + 1, entry.problem.isEmpty() ? entry.name : name, value, entry.comment);
         return true;
     }
     const std::optional<quint32> stated = liveKeyLine(path);
@@ -515,12 +559,16 @@ bool RegLines::removeKey(const QString& path)
     if (path.isEmpty())
         return false;
     bool removed = false;
+    qsizetype toTheEnd = qsizetype(m_slots.size());  // where removed lines run to the end
     for (const quint32 line : m_keyLines) {
         const std::optional<QString> stated = keyPathAt(line);
-        if (!stated || !(sameRegistryName(*stated, path) || isBelow(*stated, path)) || !isAlive(line, *stated))
+        // A line below the key that a deletion between them made dead still
+        // makes the key: it goes too.
+        if (!stated || !(sameRegistryName(*stated, path) || isBelow(*stated, path)) || !isAlive(line, path))
             continue;
         m_slots[line] = Slot{};
-        for (qsizetype i = line + 1; i < qsizetype(m_slots.size()) && (isRemoved(i) || !startsWith(i, u'[')); ++i) {
+        qsizetype i = line + 1;
+        for (; i < qsizetype(m_slots.size()) && (isRemoved(i) || !startsWith(i, u'[')); ++i) {
             if (!isRemoved(i) && (startsWith(i, u'"') || startsWith(i, u'@'))) {
                 const qsizetype continued = readValueLine(text(i), linesAfter(i)).continuationLines;
                 for (qsizetype n = 0; n < continued; ++n)
@@ -529,8 +577,12 @@ bool RegLines::removeKey(const QString& path)
             }
             m_slots[size_t(i)] = Slot{};
         }
+        if (i >= qsizetype(m_slots.size()))
+            toTheEnd = std::min(toTheEnd, qsizetype(line));
         removed = true;
     }
+    if (toTheEnd < qsizetype(m_slots.size()))
+        keepLastValueWhole();
     return removed;
 }
 

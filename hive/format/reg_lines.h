@@ -89,7 +89,8 @@ private:
     bool isRemoved(qsizetype line) const { return slotBytes(line).isEmpty(); }
     LineText text(qsizetype line) const;
     bool startsWith(qsizetype line, QChar c) const;
-    // The lines after a value's first line, for its continued data.
+    // The lines after a value's first line, for its continued data, past
+    // removed ones.
     LinesAfter linesAfter(qsizetype line) const;
     // The path of a key line of the current user's that is not removed.
     std::optional<QString> keyPathAt(qsizetype line) const;
@@ -109,6 +110,14 @@ private:
     // The path with the case of the keys already on its way.
     QString casedLike(const QString& path) const;
     quint32 appendKeyBlock(const QString& path);
+    // The value's lines, from line, count of them, become the value as the
+    // program writes it, with the comment and the end of its last line.
+    void rewriteValue(qsizetype line, qsizetype count, const QString& name, const RegistryValue& value,
+                      const QString& comment);
+    // Hex data ending in a comma reads as cut off where nothing follows it:
+    // a value that a removed key's lines followed to the end of the file is
+    // written again without that comma, so that it still reads.
+    void keepLastValueWhole();
 
     QByteArray m_bytes;
     qsizetype m_bodyStart = 0;  // after the byte-order mark
