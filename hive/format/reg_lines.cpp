@@ -387,19 +387,32 @@ qsizetype RegLines::endOfValues(qsizetype keyLine) const
 
 void RegLines::insertLine(qsizetype at, const QString& line)
 {
-    // A line before it without a line break (the file's last) gets one; and
-    // an empty line ending in LF after a lone CR would join it into one CRLF
-    // break, and a line would be lost: it ends in CR too.
+    // A line before it without a line break (the file's last) gets one, after
+    // its own bytes, which need not be valid text; and an empty line ending
+    // in LF after a lone CR would join it into one CRLF break, and a line
+    // would be lost: it ends in CR too. So does one before it, which ends in
+    // CRLF instead.
     QString written = line;
     for (qsizetype before = at - 1; before >= 0; --before) {
         if (isRemoved(before))
             continue;
         const QByteArrayView bytes = slotBytes(before);
         const qsizetype breakSize = lineBreakSize(bytes, m_form.encoding);
-        if (breakSize == 0)
-            replaceLines(before, 1, {text(before).text + lineEndText(m_form.lineEnd)});
-        else if (written.startsWith(u'\n') && decodeRegText(bytes.last(breakSize), m_form.encoding) == u"\r")
+        if (breakSize == 0) {
+            QByteArray ended = bytes.toByteArray() + encodeRegText(lineEndText(m_form.lineEnd), m_form.encoding);
+            m_own.push_back(std::move(ended));
+            m_slots[size_t(before)] = Slot{Own, quint32(m_own.size() - 1)};
+        } else if (written.startsWith(u'\n') && decodeRegText(bytes.last(breakSize), m_form.encoding) == u"\r") {
             written.replace(0, 1, u'\r');
+        }
+        break;
+    }
+    for (qsizetype after = at; after < qsizetype(m_slots.size()); ++after) {
+        if (isRemoved(after))
+            continue;
+        if (written.endsWith(u'\r') && text(after).text.isEmpty()
+            && decodeRegText(slotBytes(after), m_form.encoding).startsWith(u'\n'))
+            written += u'\n';
         break;
     }
     const auto shift = [at](quint32& line) {

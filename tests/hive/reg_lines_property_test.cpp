@@ -288,6 +288,45 @@ TEST_P(RegLinesRemoval, TheKeyIsGoneAndTheValuesBesideItStay)
     }
 }
 
+// Faults the fuzzer found: one change to a small file, checked as above.
+struct EditCase {
+    const char* label;
+    QByteArray file;
+    checked::Edit edit;
+};
+
+void PrintTo(const EditCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+const RegistryValue Text{RegString, registryStringData(QStringLiteral("x"))};
+
+const EditCase EditCases[] = {
+    // A last line without a break gets one after its own bytes, which are
+    // not UTF-8 here: decoded and written again, they would be lost.
+    {"latin1_last_line_without_a_break", "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\K]\n; caf\xe9",
+     {checked::Edit::Create, QStringLiteral("New"), {}, {}}},
+    // A line the program writes ends in the lone CR of the file's first
+    // line: before an empty line ending in LF, the two would make one CRLF.
+    {"cr_file_value_before_an_empty_lf_line",
+     "Windows Registry Editor Version 5.00\r\r[HKEY_CURRENT_USER\\K]\r\"a\"=\"1\"\n\n[HKEY_CURRENT_USER\\L]\r",
+     {checked::Edit::Set, QStringLiteral("K"), QStringLiteral("v"), Text}},
+};
+
+class RegLinesEdit : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(RegLinesEdit, TouchesOnlyItsOwnLines)
+{
+    const EditCase& c = GetParam();
+    RegLines file = readOrFail(c.file);
+    const QString fault = checked::edited(file, c.edit, checked::vocabularyOf(c.file, file.form().encoding));
+    EXPECT_TRUE(fault.isEmpty()) << fault.toStdString() << "\n" << shown(file.bytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RegLinesEdit, ::testing::ValuesIn(EditCases),
+                         [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.label); });
+
 INSTANTIATE_TEST_SUITE_P(Files, RegLinesRemoval, ::testing::ValuesIn(RemovalCases),
                          [](const ::testing::TestParamInfo<RemovalCase>& info) { return std::string(info.param.label); });
 
