@@ -522,6 +522,9 @@ void RegLines::keepLastValueWhole()
     qsizetype from = last;
     while (from > 0 && (isRemoved(from) || !startsWith(from, u'[')))
         --from;
+    // Above the first key a value reads as nothing anyway.
+    if (from <= 0)
+        return;
     for (qsizetype i = from + 1; i <= last; ++i) {
         if (isRemoved(i) || !(startsWith(i, u'"') || startsWith(i, u'@')))
             continue;

@@ -260,6 +260,9 @@ const RemovalCase RemovalCases[] = {
     // Hex data ending in a comma reads as cut off where nothing follows it.
     {"value_before_removed_lines_to_the_end", "[HKEY_CURRENT_USER\\K]\n\"v\"=hex:01,02,\n[HKEY_CURRENT_USER\\K\\Sub]\n\"w\"=\"x\"\n",
      "K\\Sub", "K"},
+    // Above the first key the value stays as it stands, unreadable.
+    {"value_above_the_first_key_before_removed_lines_to_the_end",
+     "\"early\"=hex:5,\n[HKEY_CURRENT_USER\\K]\n\"x\"=hex:zz,\n", "K", nullptr},
     // The removed lines are no lines: the key line after them follows it.
     {"value_before_removed_lines_then_a_key",
      "[HKEY_CURRENT_USER\\K]\n\"v\"=hex:01,02,\n[HKEY_CURRENT_USER\\L]\n[HKEY_CURRENT_USER\\M]\n", "L", "K"},
@@ -278,6 +281,9 @@ TEST_P(RegLinesRemoval, TheKeyIsGoneAndTheValuesBesideItStay)
     RegLines file = readOrFail(QByteArray(RegFileHeader) + "\n\n" + c.file);
     ASSERT_TRUE(file.removeKey(QString::fromUtf8(c.removed)));
     const RegLines back = readOrFail(file.bytes());
+    EXPECT_EQ(back.bytes(), file.bytes());
+    // What is above the first key and below the removed ones stays as it stood.
+    EXPECT_TRUE(file.bytes().startsWith(QByteArray(RegFileHeader) + "\n\n" + QByteArray(c.file).left(QByteArray(c.file).indexOf('['))));
     for (const RegLines* lines : std::initializer_list<const RegLines*>{&file, &back}) {
         SCOPED_TRACE(lines == &file ? "in memory" : "read back");
         EXPECT_FALSE(lines->keyExists(QString::fromUtf8(c.removed)));
