@@ -224,11 +224,12 @@ void printShapeRow(const char* label, CostlyShape shape)
         store.Close();
     }
     const double startMs = timer.nsecsElapsed() / 1e6;
+    const long startKilobytes = peakKilobytes() - before;
     timer.restart();
     savePlacement(hive, 0);
     const double closeMs = timer.nsecsElapsed() / 1e6;
-    std::printf("%-26s %8.2f %8.1f %8.1f %10.1f\n", label, QFile(path).size() / 1e6, startMs, closeMs,
-                (peakKilobytes() - before) / 1024.0);
+    std::printf("%-26s %8.2f %8.1f %8.1f %10.1f %10.1f\n", label, QFile(path).size() / 1e6, startMs, closeMs,
+                startKilobytes / 1024.0, (peakKilobytes() - before) / 1024.0);
     std::fflush(stdout);
     _exit(0);
 }
@@ -285,8 +286,9 @@ void printCloses(int repeats)
 void printShapes()
 {
     std::printf("Files of 10 MB of one shape: the start's load and the close's placement save\n"
-                "(milliseconds, one run), and the memory they took beyond the process's own (MB)\n\n");
-    std::printf("%-26s %8s %8s %8s %10s\n", "shape", "file MB", "start", "close", "memory");
+                "(milliseconds, one run), and the memory they took beyond the process's own (MB):\n"
+                "by the start's end, and in all\n\n");
+    std::printf("%-26s %8s %8s %8s %10s %10s\n", "shape", "file MB", "start", "close", "at start", "memory");
     printShapeRow("keys 512 levels deep", CostlyShape::DeepKeys);
     printShapeRow("a key for each value", CostlyShape::ManyKeys);
     printShapeRow("every value in one key", CostlyShape::ManySiblings);
