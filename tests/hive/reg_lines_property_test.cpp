@@ -201,9 +201,16 @@ RegLines readOrFail(const QByteArray& bytes)
     return std::get<RegLines>(std::move(read));
 }
 
-std::string shown(const QByteArray& bytes)
+// The file's lines, numbered, with their breaks shown.
+std::string shown(const QByteArray& bytes, RegFileEncoding encoding)
 {
-    return checked::shownLine(bytes).replace(QStringLiteral("<LF>"), QStringLiteral("<LF>\n")).toStdString();
+    QString text;
+    int number = 0;
+    for (const QByteArray& line : checked::linesOf(bytes, encoding)) {
+        const QString decoded = decodeRegText(line, encoding);
+        text += QStringLiteral("%1: ").arg(++number, 3) + QString(decoded).replace(u'\r', QStringLiteral("<CR>")).replace(u'\n', QStringLiteral("<LF>")) + u'\n';
+    }
+    return text.toStdString();
 }
 
 TEST(RegLinesProperty, AFileReadIsWrittenBackAsTheSameBytes)
@@ -233,7 +240,8 @@ TEST(RegLinesProperty, ChangesTouchOnlyTheirOwnLinesAndReadBackAsMade)
             const QByteArray before = file.bytes();
             const QString fault = checked::edited(file, edit, words);
             EXPECT_TRUE(fault.isEmpty()) << steps.join(u'\n').toStdString() << ": " << fault.toStdString()
-                                         << "\nbefore:\n" << shown(before) << "\nafter:\n" << shown(file.bytes());
+                                         << "\nbefore:\n" << shown(before, file.form().encoding) << "after:\n"
+                                         << shown(file.bytes(), file.form().encoding);
             if (!fault.isEmpty())
                 break;
         }
@@ -327,7 +335,7 @@ TEST_P(RegLinesEdit, TouchesOnlyItsOwnLines)
     const EditCase& c = GetParam();
     RegLines file = readOrFail(c.file);
     const QString fault = checked::edited(file, c.edit, checked::vocabularyOf(c.file, file.form().encoding));
-    EXPECT_TRUE(fault.isEmpty()) << fault.toStdString() << "\n" << shown(file.bytes());
+    EXPECT_TRUE(fault.isEmpty()) << fault.toStdString() << "\n" << shown(file.bytes(), file.form().encoding);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RegLinesEdit, ::testing::ValuesIn(EditCases),

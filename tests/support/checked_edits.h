@@ -332,20 +332,31 @@ inline QString untouchedLinesFault(const Edit& edit, bool valueWasThere, const s
         const KeyLine key = readKeyLine(trimmed, line.valid);
         return key.problem.isEmpty() && !key.otherHive && !key.deletion && isWithin(key.path, edit.path);
     };
-    // Where the removed blocks run to the end, the value before them, which
-    // would read as cut off there, may be written again, whole.
-    const auto lastValueKept = [&](qsizetype i, qsizetype j) {
+    // A value right above removed blocks, whose hex data ending in a comma
+    // would read as cut off once nothing follows it, may be written again
+    // whole: how many lines it takes now, or nothing.
+    const auto valueKeptWhole = [&](qsizetype i, qsizetype j) -> qsizetype {
         const LineText line = textOf(before[size_t(i)], encoding);
         if (!isValueLine(QStringView(line.text).trimmed()) || j >= qsizetype(after.size()))
-            return false;
-        for (qsizetype k = i + readValueLine(line, linesAfter(before, i, encoding)).continuationLines + 1;
-             k < qsizetype(before.size()); k = blockEnd(before, k, encoding)) {
-            if (!removable(k))
-                return false;
-        }
+            return 0;
+        const ValueLine was = readValueLine(line, linesAfter(before, i, encoding));
+        const qsizetype end = i + was.continuationLines + 1;
+        if (end >= qsizetype(before.size()) || !removable(end))
+            return 0;
         const ValueLine written = readValueLine(textOf(after[size_t(j)], encoding), linesAfter(after, j, encoding));
-        return written.problem.isEmpty() && j + written.continuationLines + 1 == qsizetype(after.size());
+        return written.problem.isEmpty() && sameRegistryName(written.name, was.name) ? written.continuationLines + 1 : 0;
     };
+    // The key above, which only the removed lines made, may keep a line of
+    // its own where they stood, as the registry keeps a key whose subkey goes.
+    const auto keepsTheParent = [&](qsizetype j) {
+        if (j >= qsizetype(after.size()))
+            return false;
+        const LineText line = textOf(after[size_t(j)], encoding);
+        const KeyLine key = readKeyLine(QStringView(line.text).trimmed(), line.valid);
+        return key.problem.isEmpty() && !key.otherHive && !key.deletion && !key.path.isEmpty()
+            && isWithin(edit.path, key.path) && !sameRegistryName(edit.path, key.path);
+    };
+    bool parentKept = false;
     qsizetype j = 0;
     for (qsizetype i = 0; i < qsizetype(before.size());) {
         if (removable(i)) {
@@ -357,14 +368,26 @@ inline QString untouchedLinesFault(const Edit& edit, bool valueWasThere, const s
             i = end;
             continue;
         }
-        if (j >= qsizetype(after.size()) || after[size_t(j)] != before[size_t(i)]) {
-            if (lastValueKept(i, j))
-                return {};
+        // A value with the lines its data is continued on, as one.
+        const LineText line = textOf(before[size_t(i)], encoding);
+        const qsizetype size = isValueLine(QStringView(line.text).trimmed())
+            ? readValueLine(line, linesAfter(before, i, encoding)).continuationLines + 1
+            : 1;
+        if (j + size <= qsizetype(after.size()) && std::equal(before.begin() + i, before.begin() + i + size, after.begin() + j)) {
+            i += size;
+            j += size;
+        } else if (const qsizetype taken = valueKeptWhole(i, j)) {
+            i += size;
+            j += taken;
+        } else if (!parentKept && keepsTheParent(j)) {
+            parentKept = true;
+            ++j;
+        } else {
             return lineFault("removing a key changed or lost a line outside its blocks", i);
         }
-        ++i;
-        ++j;
     }
+    if (j + 1 == qsizetype(after.size()) && !parentKept && keepsTheParent(j))
+        ++j;
     return j == qsizetype(after.size()) ? QString() : QStringLiteral("removing a key added lines");
 }
 
