@@ -33,6 +33,11 @@ bool isBelow(QStringView candidate, QStringView path)
         && sameRegistryName(candidate.first(path.size()), path);
 }
 
+QString keyLineText(const QString& path)
+{
+    return u'[' + RootKeyName + (path.isEmpty() ? QString() : u'\\' + path) + u']';
+}
+
 RegLineEnd firstLineEnd(QStringView text)
 {
     for (qsizetype at = 0; at < text.size(); ++at) {
@@ -109,8 +114,14 @@ std::variant<RegLines, RegFileError> RegLines::read(QByteArray bytes)
         file.m_form.encoding = RegFileEncoding::Utf16LE;
     else if (all.startsWith(byteOrderMark(RegFileEncoding::Utf8WithBom)))
         file.m_form.encoding = RegFileEncoding::Utf8WithBom;
-    else if (QByteArrayView(all).trimmed().startsWith(CodePageRegFileHeader))
-        file.m_bytes = currentFormOf(all);
+    // An editor that writes UTF-8 may mark it before the old header too: the
+    // current form it is taken in has no mark.
+    const qsizetype mark = byteOrderMark(file.m_form.encoding).size();
+    if (file.m_form.encoding != RegFileEncoding::Utf16LE
+        && QByteArrayView(all).sliced(mark).trimmed().startsWith(CodePageRegFileHeader)) {
+        file.m_bytes = currentFormOf(all.sliced(mark));
+        file.m_form.encoding = RegFileEncoding::Utf8;
+    }
     file.m_bodyStart = byteOrderMark(file.m_form.encoding).size();
     const RegFileEncoding encoding = file.m_form.encoding;
     const qsizetype halfUnit = encoding == RegFileEncoding::Utf16LE ? (file.m_bytes.size() - file.m_bodyStart) % 2 : 0;
@@ -251,19 +262,19 @@ bool RegLines::startsWith(qsizetype line, QChar c) const
 
 LinesAfter RegLines::linesAfter(qsizetype line) const
 {
-    // Removed lines are no lines: what follows them is what the file written
-    // will hold there. The data is asked for line by line, so the walk goes
-    // on from the last line given.
-    return [this, line, counted = qsizetype(0), at = line](qsizetype n) mutable -> std::optional<LineText> {
-        if (n < counted) {
-            counted = 0;
+    // A removed line is not there: the next one follows, as in the bytes
+    // written. The lines are asked for in order, so the walk goes on from
+    // the last one given.
+    return [this, line, given = qsizetype(0), at = line](qsizetype n) mutable -> std::optional<LineText> {
+        if (n < given) {
+            given = 0;
             at = line;
         }
-        while (counted < n) {
+        while (given < n) {
             if (++at >= qsizetype(m_slots.size()))
                 return std::nullopt;
             if (!isRemoved(at))
-                ++counted;
+                ++given;
         }
         return text(at);
     };
@@ -387,11 +398,9 @@ qsizetype RegLines::endOfValues(qsizetype keyLine) const
 
 void RegLines::insertLine(qsizetype at, const QString& line)
 {
-    // A line before it without a line break (the file's last) gets one, after
-    // its own bytes, which need not be valid text; and an empty line ending
-    // in LF after a lone CR would join it into one CRLF break, and a line
-    // would be lost: it ends in CR too. So does one before it, which ends in
-    // CRLF instead.
+    // A line before it without a line break (the file's last) gets one; and
+    // an empty line ending in LF after a lone CR would join it into one CRLF
+    // break, and a line would be lost: it ends in CR too.
     QString written = line;
     for (qsizetype before = at - 1; before >= 0; --before) {
         if (isRemoved(before))
@@ -399,21 +408,24 @@ void RegLines::insertLine(qsizetype at, const QString& line)
         const QByteArrayView bytes = slotBytes(before);
         const qsizetype breakSize = lineBreakSize(bytes, m_form.encoding);
         if (breakSize == 0) {
-            QByteArray ended = bytes.toByteArray() + encodeRegText(lineEndText(m_form.lineEnd), m_form.encoding);
-            m_own.push_back(std::move(ended));
+            // Its bytes as they are: decoded and encoded again, a line that
+            // is not UTF-8 would lose its stray bytes.
+            m_own.push_back(bytes.toByteArray() + encodeRegText(lineEndText(m_form.lineEnd), m_form.encoding));
             m_slots[size_t(before)] = Slot{Own, quint32(m_own.size() - 1)};
-        } else if (written.startsWith(u'\n') && decodeRegText(bytes.last(breakSize), m_form.encoding) == u"\r") {
+        } else if (written.startsWith(u'\n') && decodeRegText(bytes.last(breakSize), m_form.encoding) == u"\r")
             written.replace(0, 1, u'\r');
-        }
         break;
     }
-    for (qsizetype after = at; after < qsizetype(m_slots.size()); ++after) {
-        if (isRemoved(after))
-            continue;
-        if (written.endsWith(u'\r') && text(after).text.isEmpty()
-            && decodeRegText(slotBytes(after), m_form.encoding).startsWith(u'\n'))
-            written += u'\n';
-        break;
+    // The same the other way: a line ending in a lone CR right above an
+    // empty line ending in LF ends in CRLF.
+    if (written.endsWith(u'\r')) {
+        for (qsizetype after = at; after < qsizetype(m_slots.size()); ++after) {
+            if (isRemoved(after))
+                continue;
+            if (slotBytes(after) == encodeRegText(u"\n", m_form.encoding))
+                written += u'\n';
+            break;
+        }
     }
     const auto shift = [at](quint32& line) {
         if (qsizetype(line) >= at)
@@ -483,7 +495,7 @@ quint32 RegLines::appendKeyBlock(const QString& path)
     if (last >= 0 && !text(last).text.trimmed().isEmpty())
         insertLine(qsizetype(m_slots.size()), eol);
     const quint32 line = quint32(m_slots.size());
-    insertLine(line, u'[' + RootKeyName + (path.isEmpty() ? QString() : u'\\' + casedLike(path)) + u']' + eol);
+    insertLine(line, keyLineText(casedLike(path)) + eol);
     insertLine(qsizetype(m_slots.size()), eol);
     m_keys.insert(keyHash(path), line);
     m_keyLines.push_back(line);
@@ -498,55 +510,6 @@ bool RegLines::createKey(const QString& path)
     return true;
 }
 
-void RegLines::rewriteValue(qsizetype line, qsizetype count, const QString& name, const RegistryValue& value,
-                            const QString& comment)
-{
-    // The line keeps its comment and the end its last line had.
-    const QByteArrayView lastBytes = slotBytes(line + count - 1);
-    QString eol = decodeRegText(lastBytes.last(lineBreakSize(lastBytes, m_form.encoding)), m_form.encoding);
-    const bool ended = !eol.isEmpty();
-    if (!ended)
-        eol = lineEndText(m_form.lineEnd);
-    QStringList lines = valueLines(name, value, eol, comment).split(eol);
-    lines.removeLast();
-    for (QString& written : lines)
-        written += eol;
-    if (!ended)
-        lines.last().chop(eol.size());
-    replaceLines(line, count, lines);
-}
-
-void RegLines::keepLastValueWhole()
-{
-    const qsizetype last = lastLine();
-    qsizetype from = last;
-    while (from > 0 && (isRemoved(from) || !startsWith(from, u'[')))
-        --from;
-    // Above the first key a value reads as nothing anyway.
-    if (from <= 0)
-        return;
-    for (qsizetype i = from + 1; i <= last; ++i) {
-        if (isRemoved(i) || !(startsWith(i, u'"') || startsWith(i, u'@')))
-            continue;
-        const LineText first = text(i);
-        const ValueLine entry = readValueLine(first, linesAfter(i));
-        qsizetype end = i;
-        for (qsizetype n = 0; n < entry.continuationLines;) {
-            if (!isRemoved(++end))
-                ++n;
-        }
-        if (end == last && entry.unfinished && first.valid) {
-            const ValueLine whole = readValueLine(first, [after = linesAfter(i)](qsizetype n) mutable {
-                return after(n).value_or(LineText{QStringLiteral("["), true});
-            });
-            if (whole.problem.isEmpty() && whole.value)
-                rewriteValue(i, end - i + 1, whole.name, *whole.value, whole.comment);
-            return;
-        }
-        i = end;
-    }
-}
-
 bool RegLines::setValue(const QString& path, const QString& name, const RegistryValue& value)
 {
     if (!keyExists(path))
@@ -555,7 +518,21 @@ bool RegLines::setValue(const QString& path, const QString& name, const Registry
         const ValueLine entry = readValueLine(text(at->line), linesAfter(at->line));
         if (entry.problem.isEmpty() && entry.value == value)
             return false;
-        rewriteValue(at->line, entry.continuationLines + 1, entry.problem.isEmpty() ? entry.name : name, value, entry.comment);
+        // The line keeps its name as the file spells it, its comment and the
+        // end its last line had.
+        const qsizetype lastOfIt = at->line + entry.continuationLines;
+        const QByteArrayView lastBytes = slotBytes(lastOfIt);
+        QString eol = decodeRegText(lastBytes.last(lineBreakSize(lastBytes, m_form.encoding)), m_form.encoding);
+        const bool ended = !eol.isEmpty();
+        if (!ended)
+            eol = lineEndText(m_form.lineEnd);
+        QStringList lines = valueLines(entry.name, value, eol, entry.comment).split(eol);
+        lines.removeLast();
+        for (QString& line : lines)
+            line += eol;
+        if (!ended)
+            lines.last().chop(eol.size());
+        replaceLines(at->line, entry.continuationLines + 1, lines);
         return true;
     }
     const std::optional<quint32> stated = liveKeyLine(path);
@@ -570,21 +547,49 @@ bool RegLines::setValue(const QString& path, const QString& name, const Registry
     return true;
 }
 
+std::optional<qsizetype> RegLines::slipAbove(qsizetype keyLine) const
+{
+    qsizetype last = keyLine - 1;
+    while (last >= 0 && isRemoved(last))
+        --last;
+    if (last < 0 || !QStringView(text(last).text).trimmed().endsWith(u','))
+        return std::nullopt;
+    qsizetype first = last;
+    while (first > 0 && !isRemoved(first - 1) && QStringView(text(first - 1).text).trimmed().endsWith(u'\\'))
+        --first;
+    if (!startsWith(first, u'"') && !startsWith(first, u'@'))
+        return std::nullopt;
+    // Above the first key a value reads as nothing either way: it stays as
+    // it stands, with what is wrong with it.
+    qsizetype above = first - 1;
+    while (above >= 0 && (isRemoved(above) || !startsWith(above, u'[')))
+        --above;
+    if (above < 0)
+        return std::nullopt;
+    const ValueLine entry = readValueLine(text(first), linesAfter(first));
+    if (!entry.problem.isEmpty() || !entry.writtenAsHex || first + entry.continuationLines != last)
+        return std::nullopt;
+    return last;
+}
+
 bool RegLines::removeKey(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    bool removed = false;
-    qsizetype toTheEnd = qsizetype(m_slots.size());  // where removed lines run to the end
+    std::optional<quint32> firstRemoved;
+    std::vector<qsizetype> slips;
+    // A subkey's line that a later line deletes still states the key: it
+    // goes too.
     for (const quint32 line : m_keyLines) {
         const std::optional<QString> stated = keyPathAt(line);
-        // A line below the key that a deletion between them made dead still
-        // makes the key: it goes too.
         if (!stated || !(sameRegistryName(*stated, path) || isBelow(*stated, path)) || !isAlive(line, path))
             continue;
+        if (!firstRemoved)
+            firstRemoved = line;
+        if (const std::optional<qsizetype> slip = slipAbove(line))
+            slips.push_back(*slip);
         m_slots[line] = Slot{};
-        qsizetype i = line + 1;
-        for (; i < qsizetype(m_slots.size()) && (isRemoved(i) || !startsWith(i, u'[')); ++i) {
+        for (qsizetype i = line + 1; i < qsizetype(m_slots.size()) && (isRemoved(i) || !startsWith(i, u'[')); ++i) {
             if (!isRemoved(i) && (startsWith(i, u'"') || startsWith(i, u'@'))) {
                 const qsizetype continued = readValueLine(text(i), linesAfter(i)).continuationLines;
                 for (qsizetype n = 0; n < continued; ++n)
@@ -593,13 +598,23 @@ bool RegLines::removeKey(const QString& path)
             }
             m_slots[size_t(i)] = Slot{};
         }
-        if (i >= qsizetype(m_slots.size()))
-            toTheEnd = std::min(toTheEnd, qsizetype(line));
-        removed = true;
     }
-    if (toTheEnd < qsizetype(m_slots.size()))
-        keepLastValueWhole();
-    return removed;
+    for (const qsizetype slip : slips) {
+        if (isRemoved(slip))
+            continue;
+        const QByteArrayView bytes = slotBytes(slip);
+        const QString lineBreak = decodeRegText(bytes.last(lineBreakSize(bytes, m_form.encoding)), m_form.encoding);
+        const QString lineText = text(slip).text;
+        replaceLines(slip, 1, {lineText.left(lineText.lastIndexOf(u',')) + lineBreak});
+    }
+    // The key above stays, as the registry keeps it: where only the removed
+    // lines implied it, it gets a line of its own in place of the first.
+    const QString parent = path.left(std::max(path.lastIndexOf(u'\\'), qsizetype(0)));
+    if (firstRemoved && !parent.isEmpty() && !keyExists(parent)) {
+        replaceLines(*firstRemoved, 1, {keyLineText(parent) + lineEndText(m_form.lineEnd)});
+        m_keys.insert(keyHash(parent), *firstRemoved);
+    }
+    return firstRemoved.has_value();
 }
 
 std::vector<QByteArrayView> RegLines::pieces() const

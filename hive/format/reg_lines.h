@@ -89,8 +89,7 @@ private:
     bool isRemoved(qsizetype line) const { return slotBytes(line).isEmpty(); }
     LineText text(qsizetype line) const;
     bool startsWith(qsizetype line, QChar c) const;
-    // The lines after a value's first line, for its continued data, past
-    // removed ones.
+    // The lines after a value's first line, for its continued data.
     LinesAfter linesAfter(qsizetype line) const;
     // The path of a key line of the current user's that is not removed.
     std::optional<QString> keyPathAt(qsizetype line) const;
@@ -102,6 +101,11 @@ private:
     std::optional<quint32> liveKeyLine(const QString& path) const;
     // The line after the last readable value of the block that line starts.
     qsizetype endOfValues(qsizetype keyLine) const;
+    // Hex data ending on a comma reads while a line follows it; a removal
+    // that leaves it last, or above a blank line, would make it read as a
+    // write cut off. The last line of such a value right above the key
+    // line, which loses its comma with the key.
+    std::optional<qsizetype> slipAbove(qsizetype keyLine) const;
     // The last line that is not removed, or -1.
     qsizetype lastLine() const;
     // The lines from at, count of them, become the given ones (each ended).
@@ -110,14 +114,6 @@ private:
     // The path with the case of the keys already on its way.
     QString casedLike(const QString& path) const;
     quint32 appendKeyBlock(const QString& path);
-    // The value's lines, from line, count of them, become the value as the
-    // program writes it, with the comment and the end of its last line.
-    void rewriteValue(qsizetype line, qsizetype count, const QString& name, const RegistryValue& value,
-                      const QString& comment);
-    // Hex data ending in a comma reads as cut off where nothing follows it:
-    // a value that a removed key's lines followed to the end of the file is
-    // written again without that comma, so that it still reads.
-    void keepLastValueWhole();
 
     QByteArray m_bytes;
     qsizetype m_bodyStart = 0;  // after the byte-order mark
