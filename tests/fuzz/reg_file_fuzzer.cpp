@@ -34,7 +34,10 @@ using namespace tempovane;
 bool isTakenInTheCurrentForm(const QByteArray& bytes, const RegLines& file)
 {
     const qsizetype mark = byteOrderMark(file.form().encoding).size();
-    return QByteArrayView(bytes).trimmed().startsWith(CodePageRegFileHeader)
+    // The old header, after a UTF-8 mark or none.
+    const QByteArray utf8Mark = byteOrderMark(RegFileEncoding::Utf8WithBom);
+    const QByteArrayView unmarked = QByteArrayView(bytes).sliced(bytes.startsWith(utf8Mark) ? utf8Mark.size() : 0);
+    return unmarked.trimmed().startsWith(CodePageRegFileHeader)
         || decodeRegText(QByteArrayView(bytes).sliced(mark), file.form().encoding).trimmed().isEmpty();
 }
 
