@@ -24,7 +24,10 @@ namespace tempovane::checked {
 // - every line the change did not touch is there byte for byte, in its
 //   order: a value set again replaces its own lines only, a new value or key
 //   only adds lines (and a line break to a last line without one), a removed
-//   key takes away only the blocks of its key lines and those below it.
+//   key takes away only the blocks of its key lines and those below it (the
+//   key above may get a line of its own where they stood, and a value right
+//   above them, whose data ends on a comma, may be written again whole);
+// - no line that could be read becomes one that cannot.
 
 struct Edit {
     enum Kind { Set, Create, Remove } kind = Set;
