@@ -564,9 +564,11 @@ std::optional<qsizetype> RegLines::slipAbove(qsizetype keyLine) const
     qsizetype above = first - 1;
     while (above >= 0 && (isRemoved(above) || !startsWith(above, u'[')))
         --above;
-    if (above < 0)
+    // A line that is not UTF-8 cannot be read, and its bytes stay.
+    const LineText firstText = text(first);
+    if (above < 0 || !firstText.valid)
         return std::nullopt;
-    const ValueLine entry = readValueLine(text(first), linesAfter(first));
+    const ValueLine entry = readValueLine(firstText, linesAfter(first));
     if (!entry.problem.isEmpty() || !entry.writtenAsHex || first + entry.continuationLines != last)
         return std::nullopt;
     return last;

@@ -326,6 +326,10 @@ const EditCase EditCases[] = {
     {"cr_file_value_before_an_empty_lf_line",
      "Windows Registry Editor Version 5.00\r\r[HKEY_CURRENT_USER\\K]\r\"a\"=\"1\"\n\n[HKEY_CURRENT_USER\\L]\r",
      {checked::Edit::Set, QStringLiteral("K"), QStringLiteral("v"), Text}},
+    // A value line that is not UTF-8 cannot be read: the comma its data
+    // ends on stays, and so do its bytes.
+    {"not_utf8_value_above_a_removed_key", "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\K]\n\"\xeb\"=hex:,\n[HKEY_CURRENT_USER\\K\\Sub]\n",
+     {checked::Edit::Remove, QStringLiteral("K\\Sub"), {}, {}}},
 };
 
 class RegLinesEdit : public ::testing::TestWithParam<EditCase> {};
