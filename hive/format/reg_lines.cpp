@@ -260,6 +260,13 @@ bool RegLines::startsWith(qsizetype line, QChar c) const
     return QStringView(text(line).text).trimmed().startsWith(c);
 }
 
+bool RegLines::isValueLine(qsizetype line) const
+{
+    const LineText lineText = text(line);
+    const QStringView trimmed = QStringView(lineText.text).trimmed();
+    return lineText.valid && (trimmed.startsWith(u'"') || trimmed.startsWith(u'@'));
+}
+
 LinesAfter RegLines::linesAfter(qsizetype line) const
 {
     // A removed line is not there: the next one follows, as in the bytes
@@ -386,7 +393,7 @@ qsizetype RegLines::endOfValues(qsizetype keyLine) const
             continue;
         if (startsWith(i, u'['))
             break;
-        if (!startsWith(i, u'"') && !startsWith(i, u'@'))
+        if (!isValueLine(i))
             continue;
         const ValueLine entry = readValueLine(text(i), linesAfter(i));
         i += entry.continuationLines;
@@ -592,7 +599,7 @@ bool RegLines::removeKey(const QString& path)
             slips.push_back(*slip);
         m_slots[line] = Slot{};
         for (qsizetype i = line + 1; i < qsizetype(m_slots.size()) && (isRemoved(i) || !startsWith(i, u'[')); ++i) {
-            if (!isRemoved(i) && (startsWith(i, u'"') || startsWith(i, u'@'))) {
+            if (!isRemoved(i) && isValueLine(i)) {
                 const qsizetype continued = readValueLine(text(i), linesAfter(i)).continuationLines;
                 for (qsizetype n = 0; n < continued; ++n)
                     m_slots[size_t(i + n)] = Slot{};

@@ -330,6 +330,15 @@ const EditCase EditCases[] = {
     // ends on stays, and so do its bytes.
     {"not_utf8_value_above_a_removed_key", "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\K]\n\"\xeb\"=hex:,\n[HKEY_CURRENT_USER\\K\\Sub]\n",
      {checked::Edit::Remove, QStringLiteral("K\\Sub"), {}, {}}},
+    // A value line that is not UTF-8 continues on no line, as the index
+    // reads it, though it ends in a backslash: a new value goes above the
+    // key line that cannot be read below it, and a removal stops there.
+    {"new_value_above_a_not_utf8_line_that_ends_in_a_backslash",
+     "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\K]\n\"v\"=hex:\xff\\\n[\n\"w\"=-\n",
+     {checked::Edit::Set, QStringLiteral("K"), QStringLiteral("new"), Text}},
+    {"removal_stops_below_a_not_utf8_line_that_ends_in_a_backslash",
+     "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\K]\n\"v\"=hex:\xff\\\n[HKEY_CURRENT_USER\\L]\n\"w\"=\"1\"\n",
+     {checked::Edit::Remove, QStringLiteral("K"), {}, {}}},
 };
 
 class RegLinesEdit : public ::testing::TestWithParam<EditCase> {};

@@ -275,7 +275,8 @@ inline qsizetype blockEnd(const std::vector<QByteArray>& lines, qsizetype keyLin
         const QStringView trimmed = QStringView(line.text).trimmed();
         if (trimmed.startsWith(u'['))
             break;
-        if (isValueLine(trimmed))
+        // A line that is not UTF-8 continues on no other, as the reader reads it.
+        if (isValueLine(trimmed) && line.valid)
             i += readValueLine(line, linesAfter(lines, i, encoding)).continuationLines;
         ++i;
     }
