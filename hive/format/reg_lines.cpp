@@ -608,6 +608,9 @@ bool RegLines::removeKey(const QString& path)
             m_slots[size_t(i)] = Slot{};
         }
     }
+    // Several removed key lines may follow one value, which loses one comma.
+    std::sort(slips.begin(), slips.end());
+    slips.erase(std::unique(slips.begin(), slips.end()), slips.end());
     for (const qsizetype slip : slips) {
         if (isRemoved(slip))
             continue;

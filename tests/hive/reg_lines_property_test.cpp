@@ -339,6 +339,12 @@ const EditCase EditCases[] = {
     {"removal_stops_below_a_not_utf8_line_that_ends_in_a_backslash",
      "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\K]\n\"v\"=hex:\xff\\\n[HKEY_CURRENT_USER\\L]\n\"w\"=\"1\"\n",
      {checked::Edit::Remove, QStringLiteral("K"), {}, {}}},
+    // Each removed key line found the value above them all: it lost a comma,
+    // then its last byte.
+    {"comma_above_two_removed_key_lines",
+     "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\K]\n\"v\"=hex:01,02,\n[HKEY_CURRENT_USER\\K\\A]\n"
+     "[HKEY_CURRENT_USER\\K\\A\\B]\n",
+     {checked::Edit::Remove, QStringLiteral("K\\A"), {}, {}}},
 };
 
 class RegLinesEdit : public ::testing::TestWithParam<EditCase> {};
