@@ -8,7 +8,9 @@
 // the file replacements and fsyncs it costs. Prints figures and judges
 // nothing.
 //
-//   hive_write_bench [repeats]        default 3; the median is printed
+//   hive_write_bench [repeats [part...]]   repeats: default 3, the median is
+//                                          printed; parts: layouts, costly,
+//                                          close, shapes (default all)
 
 #include "core/settings_store.h"
 #include "hive/registry_hive.h"
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -221,21 +224,18 @@ void printShapeRow(const char* label, CostlyShape shape)
         store.Close();
     }
     const double startMs = timer.nsecsElapsed() / 1e6;
+    const long startKilobytes = peakKilobytes() - before;
     timer.restart();
     savePlacement(hive, 0);
     const double closeMs = timer.nsecsElapsed() / 1e6;
-    std::printf("%-26s %8.2f %8.1f %8.1f %10.1f\n", label, QFile(path).size() / 1e6, startMs, closeMs,
-                (peakKilobytes() - before) / 1024.0);
+    std::printf("%-26s %8.2f %8.1f %8.1f %10.1f %10.1f\n", label, QFile(path).size() / 1e6, startMs, closeMs,
+                startKilobytes / 1024.0, (peakKilobytes() - before) / 1024.0);
     std::fflush(stdout);
     _exit(0);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+void printLayouts(int repeats)
 {
-    QCoreApplication application(argc, argv);
-    const int repeats = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 3;
     std::printf("Reading the settings file, then writing one changed value into it, then one more\n"
                 "(milliseconds, median of %d runs)\n\n",
                 repeats);
@@ -252,8 +252,11 @@ int main(int argc, char** argv)
         printRow("size: all in one key", {values, values, 84}, repeats);
         printRow("size: spread, ten per key", {values, SpreadValuesPerKey, 80}, repeats);
     }
+}
 
-    std::printf("\nFiles made to be costly: their size before and after the writes (MB), and the times\n"
+void printCostlyFiles(int repeats)
+{
+    std::printf("Files made to be costly: their size before and after the writes (MB), and the times\n"
                 "(milliseconds, median of %d runs)\n\n",
                 repeats);
     std::printf("%-30s %10s %10s %8s %8s %8s\n", "file", "before", "after", "read", "write", "next");
@@ -263,8 +266,11 @@ int main(int argc, char** argv)
     for (int values : {8000, 32000})
         printCostlyRow(QStringLiteral("%1 values deleted").arg(values).toUtf8().constData(), deletedValues(OwnKey, values),
                        repeats);
+}
 
-    std::printf("\nThe placement save of a close, the first and the next (milliseconds, median of %d runs),\n"
+void printCloses(int repeats)
+{
+    std::printf("The placement save of a close, the first and the next (milliseconds, median of %d runs),\n"
                 "with the file replacements (renames) and fsyncs of each close\n\n",
                 repeats);
     std::printf("%-26s %8s %8s %8s %8s %8s\n", "layout", "file MB", "first", "next", "renames", "fsyncs");
@@ -275,13 +281,43 @@ int main(int argc, char** argv)
                     t.firstMs, t.nextMs, t.replacements, t.fsyncs);
         std::fflush(stdout);
     }
+}
 
-    std::printf("\nFiles of 10 MB of one shape: the start's load and the close's placement save\n"
-                "(milliseconds, one run), and the memory they took beyond the process's own (MB)\n\n");
-    std::printf("%-26s %8s %8s %8s %10s\n", "shape", "file MB", "start", "close", "memory");
+void printShapes()
+{
+    std::printf("Files of 10 MB of one shape: the start's load and the close's placement save\n"
+                "(milliseconds, one run), and the memory they took beyond the process's own (MB):\n"
+                "by the start's end, and in all\n\n");
+    std::printf("%-26s %8s %8s %8s %10s %10s\n", "shape", "file MB", "start", "close", "at start", "memory");
     printShapeRow("keys 512 levels deep", CostlyShape::DeepKeys);
     printShapeRow("a key for each value", CostlyShape::ManyKeys);
     printShapeRow("every value in one key", CostlyShape::ManySiblings);
     printShapeRow("lines that cannot be read", CostlyShape::UnreadableLines);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const int repeats = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 3;
+    QByteArrayList parts;
+    for (int i = 2; i < argc; ++i)
+        parts << argv[i];
+    const auto runs = [&](const char* part) { return parts.isEmpty() || parts.contains(part); };
+    const std::pair<const char*, std::function<void()>> table[] = {
+        {"layouts", [&] { printLayouts(repeats); }},
+        {"costly", [&] { printCostlyFiles(repeats); }},
+        {"close", [&] { printCloses(repeats); }},
+        {"shapes", [] { printShapes(); }},
+    };
+    const char* gap = "";
+    for (const auto& [part, print] : table) {
+        if (!runs(part))
+            continue;
+        std::printf("%s", gap);
+        print();
+        gap = "\n";
+    }
     return 0;
 }

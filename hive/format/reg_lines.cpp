@@ -260,6 +260,13 @@ bool RegLines::startsWith(qsizetype line, QChar c) const
     return QStringView(text(line).text).trimmed().startsWith(c);
 }
 
+bool RegLines::isValueLine(qsizetype line) const
+{
+    const LineText lineText = text(line);
+    const QStringView trimmed = QStringView(lineText.text).trimmed();
+    return lineText.valid && (trimmed.startsWith(u'"') || trimmed.startsWith(u'@'));
+}
+
 LinesAfter RegLines::linesAfter(qsizetype line) const
 {
     // A removed line is not there: the next one follows, as in the bytes
@@ -386,7 +393,7 @@ qsizetype RegLines::endOfValues(qsizetype keyLine) const
             continue;
         if (startsWith(i, u'['))
             break;
-        if (!startsWith(i, u'"') && !startsWith(i, u'@'))
+        if (!isValueLine(i))
             continue;
         const ValueLine entry = readValueLine(text(i), linesAfter(i));
         i += entry.continuationLines;
@@ -559,7 +566,16 @@ std::optional<qsizetype> RegLines::slipAbove(qsizetype keyLine) const
         --first;
     if (!startsWith(first, u'"') && !startsWith(first, u'@'))
         return std::nullopt;
-    const ValueLine entry = readValueLine(text(first), linesAfter(first));
+    // Above the first key a value reads as nothing either way: it stays as
+    // it stands, with what is wrong with it.
+    qsizetype above = first - 1;
+    while (above >= 0 && (isRemoved(above) || !startsWith(above, u'[')))
+        --above;
+    // A line that is not UTF-8 cannot be read, and its bytes stay.
+    const LineText firstText = text(first);
+    if (above < 0 || !firstText.valid)
+        return std::nullopt;
+    const ValueLine entry = readValueLine(firstText, linesAfter(first));
     if (!entry.problem.isEmpty() || !entry.writtenAsHex || first + entry.continuationLines != last)
         return std::nullopt;
     return last;
@@ -583,7 +599,7 @@ bool RegLines::removeKey(const QString& path)
             slips.push_back(*slip);
         m_slots[line] = Slot{};
         for (qsizetype i = line + 1; i < qsizetype(m_slots.size()) && (isRemoved(i) || !startsWith(i, u'[')); ++i) {
-            if (!isRemoved(i) && (startsWith(i, u'"') || startsWith(i, u'@'))) {
+            if (!isRemoved(i) && isValueLine(i)) {
                 const qsizetype continued = readValueLine(text(i), linesAfter(i)).continuationLines;
                 for (qsizetype n = 0; n < continued; ++n)
                     m_slots[size_t(i + n)] = Slot{};
@@ -592,6 +608,9 @@ bool RegLines::removeKey(const QString& path)
             m_slots[size_t(i)] = Slot{};
         }
     }
+    // Several removed key lines may follow one value, which loses one comma.
+    std::sort(slips.begin(), slips.end());
+    slips.erase(std::unique(slips.begin(), slips.end()), slips.end());
     for (const qsizetype slip : slips) {
         if (isRemoved(slip))
             continue;

@@ -92,6 +92,9 @@ private:
     bool isRemoved(qsizetype line) const { return slotBytes(line).isEmpty(); }
     LineText text(qsizetype line) const;
     bool startsWith(qsizetype line, QChar c) const;
+    // A line the index takes for a value's: one that is UTF-8, for a line
+    // that is not is unreadable as it stands and continues on no other.
+    bool isValueLine(qsizetype line) const;
     // The lines after a value's first line, for its continued data.
     LinesAfter linesAfter(qsizetype line) const;
     // The path of a key line of the current user's that is not removed.
