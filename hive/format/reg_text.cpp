@@ -92,7 +92,8 @@ std::vector<LineSpan> splitLines(QByteArrayView body, qsizetype from, RegFileEnc
 {
     const qsizetype unit = unitSize(encoding);
     const qsizetype end = body.size() - (body.size() - from) % unit;
-    // Counted first, so that a file of many short lines holds their places once.
+    // Counted first, so that a file of many short lines holds their places
+    // once.
     const auto forEachLine = [&](auto&& take) {
         qsizetype start = from;
         for (qsizetype i = from; i < end; i += unit) {
@@ -109,8 +110,9 @@ std::vector<LineSpan> splitLines(QByteArrayView body, qsizetype from, RegFileEnc
     };
     size_t count = 0;
     forEachLine([&](qsizetype, qsizetype) { ++count; });
+    // With room for the lines a save adds, so that they do not move them all.
     std::vector<LineSpan> lines;
-    lines.reserve(count);
+    lines.reserve(count + 256);
     forEachLine([&](qsizetype start, qsizetype stop) { lines.push_back({quint32(start), quint32(stop)}); });
     return lines;
 }
