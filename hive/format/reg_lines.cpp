@@ -42,12 +42,14 @@ std::variant<RegLines, RegFileError> RegLines::read(QByteArray bytes)
         file.m_form.encoding = RegFileEncoding::Utf16LE;
     else if (all.startsWith(byteOrderMark(RegFileEncoding::Utf8WithBom)))
         file.m_form.encoding = RegFileEncoding::Utf8WithBom;
-    // An editor that writes UTF-8 may mark it before the old header too: the
-    // current form it is taken in has no mark.
+    // An editor may mark the old header too, in UTF-8 or UTF-16: the current
+    // form it is taken in is UTF-8 without a mark.
     const qsizetype mark = byteOrderMark(file.m_form.encoding).size();
-    if (file.m_form.encoding != RegFileEncoding::Utf16LE
-        && QByteArrayView(all).sliced(mark).trimmed().startsWith(CodePageRegFileHeader)) {
-        file.m_bytes = inCurrentForm(all.sliced(mark));
+    const QByteArray body = file.m_form.encoding == RegFileEncoding::Utf16LE
+        ? decodeRegText(QByteArrayView(all).sliced(mark), RegFileEncoding::Utf16LE).toUtf8()
+        : all.sliced(mark);
+    if (body.trimmed().startsWith(CodePageRegFileHeader)) {
+        file.m_bytes = inCurrentForm(body);
         file.m_form.encoding = RegFileEncoding::Utf8;
     }
     file.m_bodyStart = byteOrderMark(file.m_form.encoding).size();

@@ -34,9 +34,12 @@ using namespace tempovane;
 bool isTakenInTheCurrentForm(const QByteArray& bytes, const RegLines& file)
 {
     const qsizetype mark = byteOrderMark(file.form().encoding).size();
-    // The old header, after a UTF-8 mark or none.
+    // The old header, after a UTF-8 or UTF-16 mark or none.
     const QByteArray utf8Mark = byteOrderMark(RegFileEncoding::Utf8WithBom);
-    const QByteArrayView unmarked = QByteArrayView(bytes).sliced(bytes.startsWith(utf8Mark) ? utf8Mark.size() : 0);
+    const QByteArray utf16Mark = byteOrderMark(RegFileEncoding::Utf16LE);
+    const QByteArray unmarked = bytes.startsWith(utf16Mark)
+        ? decodeRegText(QByteArrayView(bytes).sliced(utf16Mark.size()), RegFileEncoding::Utf16LE).toUtf8()
+        : bytes.sliced(bytes.startsWith(utf8Mark) ? utf8Mark.size() : 0);
     return unmarked.trimmed().startsWith(CodePageRegFileHeader)
         || decodeRegText(QByteArrayView(bytes).sliced(mark), file.form().encoding).trimmed().isEmpty();
 }

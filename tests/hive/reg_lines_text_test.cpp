@@ -295,6 +295,21 @@ TEST(RegLinesText, TheOldHeaderTypedInAUtf8EditorReadsAsUtf8)
     }
 }
 
+// Regedit never writes it so, but an editor may save the old header in
+// UTF-16: it reads as it does in UTF-8.
+TEST(RegLinesText, TheOldHeaderInUtf16ReadsAsInUtf8)
+{
+    const QString content = QString::fromUtf8("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Test]\r\n"
+                                              "\"title\"=\"Zähler\"\r\n\"exp\"=hex(2):25,e9,00\r\n");
+    QByteArray file("\xFF\xFE");
+    for (QChar c : content)
+        file.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+    const RegLines read = readLines(file);
+    EXPECT_EQ(read.form(), (RegFileForm{RegFileEncoding::Utf8, RegLineEnd::CrLf}));
+    EXPECT_EQ(read.value(TestKey, "title"), text(QString::fromUtf8("Zähler")));
+    EXPECT_EQ(read.value(TestKey, "exp"), (RegistryValue{RegExpandString, bytes({0x25, 0, 0xe9, 0, 0, 0})}));
+}
+
 TEST(RegLinesText, WritingAgainShowsEveryChangeSinceInEveryForm)
 {
     for (const RegFileForm form : {RegFileForm{}, RegFileForm{RegFileEncoding::Utf16LE, RegLineEnd::CrLf}}) {
