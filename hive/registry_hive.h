@@ -9,7 +9,6 @@
 #include "hive/link_path.h"
 #include "hive/open_file.h"
 
-#include <QSet>
 #include <QString>
 #include <chrono>
 #include <functional>

@@ -39,8 +39,9 @@ struct RegFileError {
 // it; one pass over the file indexes the lines that state the current
 // user's keys, values and deletions. A change edits the lines in place: a
 // value set again replaces its line (keeping the comment after it), a new
-// value goes after the last value of its key's last block, a new key goes at
-// the end, and a removed key loses its lines, down to the next key line.
+// value goes after the last value that reads in its key's last block (a
+// line below cut-off hex data would make it read), a new key goes at the
+// end, and a removed key loses its lines, down to the next key line.
 // Lines the program writes take the file's form and the first line's end.
 // A file under the old header is taken in the current form: the header line
 // and string data written as hex are what differs.
