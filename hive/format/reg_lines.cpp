@@ -25,6 +25,20 @@ RegLineEnd firstLineEnd(QStringView text)
     return RegLineEnd::Lf;
 }
 
+// Whether the text, after the blanks before it, begins with the old header:
+// told from the bytes, so that a file is neither copied nor decoded for it.
+bool startsWithOldHeader(QByteArrayView body, RegFileEncoding encoding)
+{
+    if (encoding != RegFileEncoding::Utf16LE)
+        return body.trimmed().startsWith(CodePageRegFileHeader);
+    qsizetype at = 0;
+    while (at + 1 < body.size() && body[at + 1] == '\0' && QChar(uchar(body[at])).isSpace())
+        at += 2;
+    const QByteArrayView header(CodePageRegFileHeader);
+    return decodeRegText(body.sliced(at, std::min(body.size() - at, 2 * header.size()) & ~qsizetype(1)), encoding)
+        == QLatin1StringView(header);
+}
+
 } // namespace
 
 RegLines::RegLines()
@@ -44,12 +58,11 @@ std::variant<RegLines, RegFileError> RegLines::read(QByteArray bytes)
         file.m_form.encoding = RegFileEncoding::Utf8WithBom;
     // An editor may mark the old header too, in UTF-8 or UTF-16: the current
     // form it is taken in is UTF-8 without a mark.
-    const qsizetype mark = byteOrderMark(file.m_form.encoding).size();
-    const QByteArray body = file.m_form.encoding == RegFileEncoding::Utf16LE
-        ? decodeRegText(QByteArrayView(all).sliced(mark), RegFileEncoding::Utf16LE).toUtf8()
-        : all.sliced(mark);
-    if (body.trimmed().startsWith(CodePageRegFileHeader)) {
-        file.m_bytes = inCurrentForm(body);
+    const QByteArrayView body = QByteArrayView(all).sliced(byteOrderMark(file.m_form.encoding).size());
+    if (startsWithOldHeader(body, file.m_form.encoding)) {
+        file.m_bytes = inCurrentForm(file.m_form.encoding == RegFileEncoding::Utf16LE
+                                         ? decodeRegText(body, RegFileEncoding::Utf16LE).toUtf8()
+                                         : body.toByteArray());
         file.m_form.encoding = RegFileEncoding::Utf8;
     }
     file.m_bodyStart = byteOrderMark(file.m_form.encoding).size();
@@ -230,10 +243,15 @@ std::optional<QString> RegLines::keyPathAt(qsizetype line) const
 
 bool RegLines::isAlive(qsizetype line, const QString& path) const
 {
+    // Each key on the way in one pass: the hash goes on from one to the next.
+    quint64 hash = FoldedHashStart;
+    qsizetype hashed = 0;
     for (qsizetype at = 0; at <= path.size(); ++at) {
         if (at < path.size() && path[at] != u'\\')
             continue;
-        const auto deletion = m_deletions.constFind(foldedHash(QStringView(path).first(at)));
+        hash = foldedHash(QStringView(path).sliced(hashed, at - hashed), hash);
+        hashed = at;
+        const auto deletion = m_deletions.constFind(hash);
         if (deletion != m_deletions.cend() && qsizetype(*deletion) > line)
             return false;
     }

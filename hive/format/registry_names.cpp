@@ -64,10 +64,9 @@ bool sameRegistryName(QStringView a, QStringView b)
     return true;
 }
 
-quint64 foldedHash(QStringView name, quint64 seed)
+quint64 foldedHash(QStringView name, quint64 from)
 {
-    // FNV-1a over the folded units.
-    quint64 hash = seed ^ 0xcbf29ce484222325ull;
+    quint64 hash = from;
     for (QChar c : name) {
         hash ^= nameRank(c);
         hash *= 0x100000001b3ull;

@@ -23,8 +23,11 @@ bool isValidValueName(const QString& name);
 
 // Names compare without regard to case, as the registry compares them.
 bool sameRegistryName(QStringView a, QStringView b);
-// A hash of the name as it compares, continuing from seed.
-quint64 foldedHash(QStringView name, quint64 seed = 0);
+// A hash of the name as it compares (FNV-1a over its folded units), going on
+// from the hash of what came before it: the hash of a path's start, given
+// as from, and of the rest is the hash of the whole path.
+inline constexpr quint64 FoldedHashStart = 0xcbf29ce484222325ull;
+quint64 foldedHash(QStringView name, quint64 from = FoldedHashStart);
 // Orders key paths as a tree (a key's subkeys right after it), ignoring case.
 bool keyPathLess(QStringView a, QStringView b);
 

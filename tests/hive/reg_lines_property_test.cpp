@@ -296,9 +296,10 @@ TEST_P(RegLinesRemoval, TheKeyIsGoneAndTheValuesBesideItStay)
         SCOPED_TRACE(lines == &file ? "in memory" : "read back");
         EXPECT_FALSE(lines->keyExists(QString::fromUtf8(c.removed)));
         EXPECT_TRUE(lines->subkeyNames(QString()).filter(QString::fromUtf8(c.removed)).isEmpty());
-        if (c.valueKey)
+        if (c.valueKey) {
             EXPECT_EQ(lines->value(QString::fromUtf8(c.valueKey), QStringLiteral("v")),
                       std::optional(RegistryValue{RegBinary, QByteArray("\x01\x02", 2)}));
+        }
     }
 }
 
